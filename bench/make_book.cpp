@@ -1,0 +1,31 @@
+// Writes a generated score file: the shipped sample or a large book for
+// measurements.
+//   pinzo-make-book sample OUT      the sample of data/sample.txt
+//   pinzo-make-book largest OUT     5000 page records
+
+#include <cstdio>
+#include <string_view>
+
+#include "bench/book_generator.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fputs("usage: pinzo-make-book sample|largest OUT\n", stderr);
+        return 64;
+    }
+    pinzo::bench::BookOptions options;
+    if (std::string_view(argv[1]) == "largest") {
+        options.pages = 5000;
+        options.firstYear = 2000;
+    } else if (std::string_view(argv[1]) != "sample") {
+        std::fputs("usage: pinzo-make-book sample|largest OUT\n", stderr);
+        return 64;
+    }
+    const std::string bytes = pinzo::bench::generateScoreFile(options);
+    std::FILE* f = std::fopen(argv[2], "wb");
+    if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0) {
+        std::perror(argv[2]);
+        return 1;
+    }
+    return 0;
+}

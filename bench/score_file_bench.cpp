@@ -1,0 +1,120 @@
+// Loading the largest book (5000 page records) against a baseline that only
+// splits the same bytes into lines. Compare the pairs in one run.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench/book_generator.h"
+#include "core/score_file.h"
+
+namespace {
+
+const std::string& largestBook() {
+    static const std::string bytes = [] {
+        pinzo::bench::BookOptions options;
+        options.pages = 5000;
+        options.firstYear = 2000;
+        return pinzo::bench::generateScoreFile(options);
+    }();
+    return bytes;
+}
+
+const std::filesystem::path& largestBookFile() {
+    static const std::filesystem::path path = [] {
+        auto p = std::filesystem::temp_directory_path() / "pinzo-bench-largest.txt";
+        std::FILE* f = std::fopen(p.c_str(), "wb");
+        std::fwrite(largestBook().data(), 1, largestBook().size(), f);
+        std::fclose(f);
+        return p;
+    }();
+    return path;
+}
+
+std::vector<std::string> splitLines(std::string_view bytes) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        std::size_t lf = bytes.find('\n', at);
+        if (lf == std::string_view::npos) lf = bytes.size();
+        std::size_t end = lf > at && bytes[lf - 1] == '\r' ? lf - 1 : lf;
+        lines.emplace_back(bytes.substr(at, end - at));
+        at = lf + 1;
+    }
+    return lines;
+}
+
+void BM_Baseline_SplitLines(benchmark::State& state) {
+    const std::string& bytes = largestBook();
+    for (auto _ : state) {
+        auto lines = splitLines(bytes);
+        benchmark::DoNotOptimize(lines.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_Baseline_SplitLines)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadScoreBook(benchmark::State& state) {
+    const std::string& bytes = largestBook();
+    pinzo::ScoreBook book;
+    for (auto _ : state) {
+        const auto r = pinzo::readScoreBook(bytes, book);
+        if (r.status != pinzo::LoadStatus::Loaded || book.pageCount() != 5000) state.SkipWithError("not loaded");
+        benchmark::DoNotOptimize(book.lines().data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_ReadScoreBook)->Unit(benchmark::kMicrosecond);
+
+void BM_Baseline_ReadFileAndSplitLines(benchmark::State& state) {
+    const auto& path = largestBookFile();
+    for (auto _ : state) {
+        std::string bytes;
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        char buf[1 << 16];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+        std::fclose(f);
+        auto lines = splitLines(bytes);
+        benchmark::DoNotOptimize(lines.data());
+    }
+}
+BENCHMARK(BM_Baseline_ReadFileAndSplitLines)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadScoreFile(benchmark::State& state) {
+    const auto& path = largestBookFile();
+    pinzo::ScoreBook book;
+    for (auto _ : state) {
+        const auto r = pinzo::loadScoreFile(path, book);
+        if (r.status != pinzo::LoadStatus::Loaded || book.pageCount() != 5000) state.SkipWithError("not loaded");
+        benchmark::DoNotOptimize(book.lines().data());
+    }
+}
+BENCHMARK(BM_LoadScoreFile)->Unit(benchmark::kMicrosecond);
+
+void BM_Baseline_ConcatenateLines(benchmark::State& state) {
+    const auto lines = splitLines(largestBook());
+    for (auto _ : state) {
+        std::string out;
+        for (const auto& l : lines) out += l + "\r\n";
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_Baseline_ConcatenateLines)->Unit(benchmark::kMicrosecond);
+
+void BM_ScoreFileBytes(benchmark::State& state) {
+    pinzo::ScoreBook book;
+    pinzo::readScoreBook(largestBook(), book);
+    for (auto _ : state) {
+        auto out = pinzo::scoreFileBytes(book);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_ScoreFileBytes)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,43 @@
+// pinzo-cli: the score book core without windows, for scripts and checks.
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "core/score_book.h"
+#include "core/score_file.h"
+
+namespace {
+
+constexpr int kExitContentError = 1;
+constexpr int kExitCannotOpen = 2;
+constexpr int kExitUsage = 64;
+
+int usage() {
+    std::fputs("使い方: pinzo-cli check FILE\n", stderr);
+    return kExitUsage;
+}
+
+int check(const std::string& path) {
+    pinzo::ScoreBook book;
+    const pinzo::LoadResult r = pinzo::loadScoreFile(path, book);
+    switch (r.status) {
+        case pinzo::LoadStatus::Loaded:
+            std::printf("%d\n", book.pageCount());
+            return 0;
+        case pinzo::LoadStatus::CannotOpen:
+            std::fprintf(stderr, "%s\n", pinzo::score_file_text::kCannotRead);
+            return kExitCannotOpen;
+        case pinzo::LoadStatus::BadContent:
+            std::fprintf(stderr, "%s\n", pinzo::loadErrorText(path, r.code, r.line).c_str());
+            return kExitContentError;
+    }
+    return kExitContentError;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == "check") return check(argv[2]);
+    return usage();
+}

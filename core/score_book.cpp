@@ -1,0 +1,139 @@
+#include "core/score_book.h"
+
+#include <algorithm>
+
+namespace pinzo {
+
+std::string cutBytes(std::string_view text, std::size_t n) {
+    std::string_view s = text.substr(0, std::min(text.size(), n));
+    if (n == 0 || s.size() < n) return std::string(s);
+    std::size_t i = 0;
+    while (i + 1 < s.size()) i += isLeadByte(static_cast<unsigned char>(s[i])) ? 2 : 1;
+    // i == size - 1: the last byte starts a character of its own.
+    if (i == s.size() - 1 && isLeadByte(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    return std::string(s);
+}
+
+std::string threeColumn(int value) {
+    std::string digits = std::to_string(value);
+    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), ' ');
+    return digits;
+}
+
+int PageRecord::pageNumber() const {
+    const std::string& key = lines_[0];
+    if (key.size() < 9 || key[8] < '0' || key[8] > '9') return 0;
+    return key[8] - '0';
+}
+
+void DateIndex::append(std::string entry) {
+    if (sorted_ && !entries_.empty() && entry < entries_.back()) sorted_ = false;
+    entries_.push_back(std::move(entry));
+}
+
+void DateIndex::set(std::size_t pos, std::string entry) {
+    entries_.at(pos) = std::move(entry);
+    sorted_ = false;
+}
+
+std::optional<std::size_t> DateIndex::find(std::string_view date) {
+    if (!sorted_) {
+        std::sort(entries_.begin(), entries_.end());
+        sorted_ = true;
+    }
+    // After the sort the last match is the last entry not above date + "\xff".
+    std::string upper(date.substr(0, 8));
+    upper.push_back('\xff');
+    auto it = std::upper_bound(entries_.begin(), entries_.end(), upper,
+                               [](const std::string& a, const std::string& b) {
+                                   return std::string_view(a) < std::string_view(b);
+                               });
+    if (it == entries_.begin()) return std::nullopt;
+    --it;
+    if (std::string_view(*it).substr(0, 8) != date.substr(0, 8)) return std::nullopt;
+    return static_cast<std::size_t>(it - entries_.begin());
+}
+
+void ScoreBook::clear() {
+    lines_.clear();
+    index_.clear();
+}
+
+int ScoreBook::removeDay(std::string_view date) {
+    const std::string_view key = date.substr(0, 8);
+    const std::size_t pages = lines_.size() / kLinesPerPage;
+    std::size_t out = 0;
+    int removed = 0;
+    for (std::size_t r = 0; r < pages; ++r) {
+        const std::size_t at = r * kLinesPerPage;
+        if (std::string_view(lines_[at]).substr(0, 8) == key) {
+            ++removed;
+            continue;
+        }
+        if (out != at) {
+            std::move(lines_.begin() + static_cast<std::ptrdiff_t>(at),
+                      lines_.begin() + static_cast<std::ptrdiff_t>(at + kLinesPerPage),
+                      lines_.begin() + static_cast<std::ptrdiff_t>(out));
+        }
+        out += kLinesPerPage;
+    }
+    lines_.resize(out);
+    return removed;
+}
+
+bool ScoreBook::appendPage(const NewPage& page) {
+    if (isFull()) return false;
+    lines_.push_back(page.date.substr(0, 8) + std::to_string(page.pageNumber));
+    lines_.push_back(page.centre);
+    lines_.push_back(page.event);
+    lines_.push_back(page.scoreLine);
+    for (int i = 0; i < kMemoLines; ++i) {
+        lines_.push_back(i < static_cast<int>(page.memos.size()) ? page.memos[static_cast<std::size_t>(i)]
+                                                                  : std::string());
+    }
+    return true;
+}
+
+void ScoreBook::assign(std::vector<std::string> lines, DateIndex index) {
+    lines_ = std::move(lines);
+    index_ = std::move(index);
+}
+
+}  // namespace pinzo
+
+namespace pinzo {
+
+namespace {
+// Three characters: blanks, then at least one digit up to the end.
+int threeColumnValue(std::string_view cell) {
+    std::size_t i = 0;
+    while (i < cell.size() && cell[i] == ' ') ++i;
+    if (i == cell.size()) return -1;
+    int v = 0;
+    for (; i < cell.size(); ++i) {
+        if (cell[i] < '0' || cell[i] > '9') return -1;
+        v = v * 10 + (cell[i] - '0');
+    }
+    return v;
+}
+}  // namespace
+
+int scoreGame(std::string_view line, int i) {
+    const std::size_t at = static_cast<std::size_t>(i) * 4;
+    if (i < 0 || at + 3 > line.size()) return -1;
+    return threeColumnValue(line.substr(at, 3));
+}
+
+ScoreLineFault checkScoreLine(std::string_view line) {
+    const std::size_t n = (line.size() + 1) / 4;
+    const std::size_t r = (line.size() + 1) % 4;
+    if (!((n <= 9 && r == 0 && n > 0) || (n == 9 && r == 1))) return ScoreLineFault::BadShape;
+    for (std::size_t i = 0; i < n; ++i) {
+        const int v = threeColumnValue(line.substr(4 * i, 3));
+        if (v < 0 || v > 300) return ScoreLineFault::BadNumber;
+        if ((r == 1 || i + 1 < n) && line[4 * i + 3] != ',') return ScoreLineFault::BadSeparator;
+    }
+    return ScoreLineFault::None;
+}
+
+}  // namespace pinzo

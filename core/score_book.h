@@ -1,0 +1,121 @@
+#pragma once
+// The score book: the score file's lines held in memory as Shift-JIS bytes,
+// twelve lines to a page record, plus the date index the edit dialog steps
+// through.
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pinzo {
+
+inline constexpr int kLinesPerPage = 12;
+inline constexpr int kMemoLines = 8;
+inline constexpr int kMaxPages = 5000;
+inline constexpr int kMaxLines = kMaxPages * kLinesPerPage;
+inline constexpr int kMaxPagesPerDay = 5;
+inline constexpr std::size_t kNameBytes = 72;  // centre, event and memo lines
+
+// True for the first byte of a Shift-JIS (CP932) double-byte character.
+constexpr bool isLeadByte(unsigned char c) {
+    return (c >= 0x81 && c <= 0x9f) || (c >= 0xe0 && c <= 0xfc);
+}
+
+// Shortens text to at most n bytes without leaving half a double-byte
+// character at the end. Character boundaries are found from the start of the
+// text: many trail bytes (the second byte of 字, 0x9a) lie in the lead range.
+std::string cutBytes(std::string_view text, std::size_t n);
+
+// "  7", " 95", "300"; wider numbers are written plainly.
+std::string threeColumn(int value);
+
+// A view of one page record's twelve lines.
+class PageRecord {
+public:
+    explicit PageRecord(const std::string* lines) : lines_(lines) {}
+    const std::string& keyLine() const { return lines_[0]; }
+    std::string_view date() const { return std::string_view(lines_[0]).substr(0, 8); }
+    // 1..5, or 0 when the key line carries no page digit.
+    int pageNumber() const;
+    const std::string& centre() const { return lines_[1]; }
+    const std::string& event() const { return lines_[2]; }
+    const std::string& scoreLine() const { return lines_[3]; }
+    const std::string& memo(int i) const { return lines_[4 + i]; }
+
+private:
+    const std::string* lines_;
+};
+
+// "yyyymmdd" plus one digit per known date. While a file is read the digit
+// counts the pages seen for that date; the edit dialog adds dates it shows
+// without data with the digit 0.
+class DateIndex {
+public:
+    void clear() { entries_.clear(); sorted_ = true; }
+    std::size_t size() const { return entries_.size(); }
+    const std::vector<std::string>& entries() const { return entries_; }
+    void append(std::string entry);
+    void set(std::size_t pos, std::string entry);
+    // Sorts the index (text order is date order) and returns the position of
+    // the last entry whose first eight characters equal date.
+    std::optional<std::size_t> find(std::string_view date);
+
+private:
+    std::vector<std::string> entries_;
+    bool sorted_ = true;
+};
+
+struct NewPage {
+    std::string date;  // "yyyymmdd"
+    int pageNumber = 1;
+    std::string centre;
+    std::string event;
+    std::string scoreLine;
+    std::vector<std::string> memos;  // at most eight are kept
+};
+
+class ScoreBook {
+public:
+    void clear();
+    bool empty() const { return lines_.empty(); }
+    int pageCount() const { return static_cast<int>(lines_.size() / kLinesPerPage); }
+    int lineCount() const { return static_cast<int>(lines_.size()); }
+    bool isFull() const { return lines_.size() >= static_cast<std::size_t>(kMaxLines); }
+    const std::vector<std::string>& lines() const { return lines_; }
+    PageRecord page(int r) const { return PageRecord(lines_.data() + static_cast<std::size_t>(r) * kLinesPerPage); }
+
+    DateIndex& dateIndex() { return index_; }
+    const DateIndex& dateIndex() const { return index_; }
+
+    // Removes every page record of the date, wherever it lies in the book.
+    // The date index is left to the caller. Returns the pages removed.
+    int removeDay(std::string_view date);
+    // Adds a page record at the end; refused (false) when the book is full.
+    bool appendPage(const NewPage& page);
+
+    // Takes over lines and index built by the score file reader.
+    void assign(std::vector<std::string> lines, DateIndex index);
+
+private:
+    std::vector<std::string> lines_;
+    DateIndex index_;
+};
+
+}  // namespace pinzo
+
+namespace pinzo {
+
+// Score lines: games as three-column numbers joined by ",", with one more
+// "," after the ninth game when the page goes on on the next page.
+enum class ScoreLineFault { None = 0, BadNumber = 6, BadSeparator = 7, BadShape = 8 };
+
+ScoreLineFault checkScoreLine(std::string_view line);
+inline int scoreGameCount(std::string_view line) { return static_cast<int>((line.size() + 1) / 4); }
+inline bool scoreContinues(std::string_view line) { return line.size() == 36; }
+// Game i counted from 0; -1 when its three characters are not a number.
+int scoreGame(std::string_view line, int i);
+
+}  // namespace pinzo

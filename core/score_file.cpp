@@ -1,0 +1,321 @@
+#include "core/score_file.h"
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <unordered_map>
+
+#include "core/text_lines.h"
+
+namespace pinzo {
+
+namespace fs = std::filesystem;
+
+const char* loadCodeText(LoadCode code) {
+    switch (code) {
+        case LoadCode::NotADate: return "日付ではありません。";
+        case LoadCode::NoSuchDate: return "日付が存在しません。";
+        case LoadCode::TooManyPages: return "ページが多すぎます。";
+        case LoadCode::NoCentre: return "センター名がありません。";
+        case LoadCode::NoEvent: return "イベント名がありません。";
+        case LoadCode::BadGame: return "スコアが正しい数値ではありません。";
+        case LoadCode::BadSeparator: return "スコアの区切りが正しくありません。";
+        case LoadCode::BadScoreLine: return "スコアデータが正しくありません。";
+        case LoadCode::TooLarge: return "スコアファイルが大きすぎます。";
+        case LoadCode::None: break;
+    }
+    return "";
+}
+
+std::uint64_t progressDivisor(std::uint64_t size) {
+    std::uint64_t divisor = 1;
+    while (size / divisor >= 32000) divisor *= 10;
+    return divisor;
+}
+
+namespace {
+
+bool isLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int daysInMonth(int y, int m) {
+    static constexpr std::array<int, 12> days{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && isLeapYear(y) ? 29 : days[static_cast<std::size_t>(m - 1)];
+}
+
+// One field of the date: blanks around the digits are tolerated, as the old
+// program's date conversion did. Returns the value and the digit count.
+std::optional<std::pair<int, int>> dateField(std::string_view f) {
+    std::size_t b = 0, e = f.size();
+    while (b < e && f[b] == ' ') ++b;
+    while (e > b && f[e - 1] == ' ') --e;
+    if (b == e) return std::nullopt;
+    int v = 0;
+    for (std::size_t i = b; i < e; ++i) {
+        if (f[i] < '0' || f[i] > '9') return std::nullopt;
+        v = v * 10 + (f[i] - '0');
+    }
+    return std::pair{v, static_cast<int>(e - b)};
+}
+
+// "yyyymmdd" as the number yyyymmdd, or nothing when there is no such day.
+std::optional<int> parseDateLine(std::string_view s) {
+    const auto y = dateField(s.substr(0, 4));
+    const auto m = dateField(s.substr(4, 2));
+    const auto d = dateField(s.substr(6, 2));
+    // A year of one or two digits would need a century guess: not a date.
+    if (!y || !m || !d || y->second < 3) return std::nullopt;
+    if (y->first < 1 || m->first < 1 || m->first > 12) return std::nullopt;
+    if (d->first < 1 || d->first > daysInMonth(y->first, m->first)) return std::nullopt;
+    return y->first * 10000 + m->first * 100 + d->first;
+}
+
+void writeDate(int date, char* out) {
+    for (int i = 7; i >= 0; --i) {
+        out[i] = static_cast<char>('0' + date % 10);
+        date /= 10;
+    }
+}
+
+class ScoreFileParser {
+public:
+    explicit ScoreFileParser(const LoadProgress& progress, std::uint64_t size)
+        : progress_(progress), size_(size) {}
+
+    void reserveFor(std::uint64_t size) {
+        // Roughly 400 bytes a page record in files written by the program.
+        const auto pages = std::min<std::uint64_t>(size / 300 + 1, kMaxPages);
+        lines_.reserve(static_cast<std::size_t>(pages) * kLinesPerPage);
+        where_.reserve(static_cast<std::size_t>(pages));
+    }
+
+    bool line(const TextLine& l) {
+        ++p_;
+        switch (p_) {
+            case 1: return dateLine(l);
+            case 2: return name(l, LoadCode::NoCentre);
+            case 3: return name(l, LoadCode::NoEvent);
+            case 4: return scoreLine(l);
+            default: break;
+        }
+        lines_.push_back(cutBytes(l.head.substr(0, std::min(l.head.size(), kNameBytes + 1)), kNameBytes));
+        if (p_ == kLinesPerPage) {
+            p_ = 0;
+            if (progress_) progress_(l.end, size_);
+        }
+        return true;
+    }
+
+    LoadResult finish(ScoreBook& book) {
+        if (result_.code == LoadCode::None && p_ > 0) {
+            // The file ends inside a record: without its first four lines
+            // the record is unusable; missing memo lines are only empty.
+            if (p_ < 4) {
+                static constexpr std::array<LoadCode, 3> missing{LoadCode::NoCentre, LoadCode::NoEvent,
+                                                                 LoadCode::BadScoreLine};
+                fail(missing[static_cast<std::size_t>(p_ - 1)], p_ + 1);
+            } else {
+                while (p_ < kLinesPerPage) {
+                    lines_.emplace_back();
+                    ++p_;
+                }
+            }
+        }
+        if (result_.code != LoadCode::None) {
+            book.clear();
+            return result_;
+        }
+        DateIndex index;
+        for (std::string& entry : indexEntries_) index.append(std::move(entry));
+        book.assign(std::move(lines_), std::move(index));
+        return result_;
+    }
+
+private:
+    bool fail(LoadCode code, int p) {
+        result_.status = LoadStatus::BadContent;
+        result_.code = code;
+        result_.line = (records_ - 1) * kLinesPerPage + p;
+        return false;
+    }
+
+    bool dateLine(const TextLine& l) {
+        if (++records_ > kMaxPages) return fail(LoadCode::TooLarge, 1);
+        if (l.length != 8) return fail(LoadCode::NotADate, 1);
+        const auto date = parseDateLine(l.head);
+        if (!date) return fail(LoadCode::NoSuchDate, 1);
+        std::string key(9, '1');
+        writeDate(*date, key.data());
+        auto [it, fresh] = where_.try_emplace(*date, indexEntries_.size());
+        if (fresh) {
+            indexEntries_.push_back(key);
+        } else {
+            std::string& entry = indexEntries_[it->second];
+            if (entry[8] - '0' >= kMaxPagesPerDay) return fail(LoadCode::TooManyPages, 1);
+            ++entry[8];
+            key[8] = entry[8];
+        }
+        lines_.push_back(std::move(key));
+        return true;
+    }
+
+    bool name(const TextLine& l, LoadCode ifEmpty) {
+        if (l.length == 0) return fail(ifEmpty, p_);
+        lines_.push_back(cutBytes(l.head.substr(0, std::min(l.head.size(), kNameBytes + 1)), kNameBytes));
+        return true;
+    }
+
+    bool scoreLine(const TextLine& l) {
+        // Any valid score line is at most 36 bytes; a longer one fails on its
+        // length, so the head is always enough.
+        const std::string_view s = l.length <= 36 ? l.head : std::string_view();
+        const ScoreLineFault fault = l.length <= 36 ? checkScoreLine(s) : ScoreLineFault::BadShape;
+        if (fault != ScoreLineFault::None) return fail(static_cast<LoadCode>(fault), p_);
+        lines_.emplace_back(s);
+        return true;
+    }
+
+    const LoadProgress& progress_;
+    std::uint64_t size_;
+    std::vector<std::string> lines_;
+    std::vector<std::string> indexEntries_;
+    std::unordered_map<int, std::size_t> where_;
+    int p_ = 0;
+    int records_ = 0;
+    LoadResult result_;
+};
+
+}  // namespace
+
+LoadResult readScoreBook(std::string_view bytes, ScoreBook& book, const LoadProgress& progress) {
+    book.clear();
+    ScoreFileParser parser(progress, bytes.size());
+    parser.reserveFor(bytes.size());
+    splitTextLines(bytes, [&](const TextLine& l) { return parser.line(l); });
+    return parser.finish(book);
+}
+
+LoadResult loadScoreFile(const fs::path& path, ScoreBook& book, const LoadProgress& progress) {
+    book.clear();
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return {LoadStatus::CannotOpen, LoadCode::None, 0};
+#ifdef _WIN32
+    std::FILE* f = _wfopen(path.c_str(), L"rb");
+#else
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+#endif
+    if (!f) return {LoadStatus::CannotOpen, LoadCode::None, 0};
+    const auto size = fs::file_size(path, ec);
+    ScoreFileParser parser(progress, ec ? 0 : size);
+    parser.reserveFor(ec ? 0 : size);
+    LineSplitter splitter;
+    const auto sink = [&](const TextLine& l) { return parser.line(l); };
+    std::string buf(1 << 16, '\0');
+    bool more = true;
+    std::size_t n;
+    while (more && (n = std::fread(buf.data(), 1, buf.size(), f)) > 0) more = splitter.feed({buf.data(), n}, sink);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return {LoadStatus::CannotOpen, LoadCode::None, 0};
+    if (more) splitter.finish(sink);
+    return parser.finish(book);
+}
+
+std::string loadErrorText(std::string_view pathText, LoadCode code, int line) {
+    std::string text(pathText);
+    text += score_file_text::kOfPath;
+    text += '\n';
+    if (code == LoadCode::TooLarge) {
+        text += loadCodeText(code);
+    } else if (line == 1) {
+        text += score_file_text::kWrongFormat;
+    } else {
+        text += std::to_string(line);
+        text += score_file_text::kAtLine;
+        text += loadCodeText(code);
+    }
+    return text;
+}
+
+std::string scoreFileBytes(const ScoreBook& book, const std::function<void(int, int)>& progress) {
+    const auto& lines = book.lines();
+    std::size_t total = 0;
+    for (const std::string& l : lines) total += l.size() + 2;
+    std::string out;
+    out.reserve(total);
+    const int count = static_cast<int>(lines.size());
+    for (int i = 0; i < count; ++i) {
+        const std::string& l = lines[static_cast<std::size_t>(i)];
+        if (i % kLinesPerPage == 0) {
+            if (progress) progress(i + kLinesPerPage, count);
+            out.append(l, 0, 8);
+        } else {
+            out += l;
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+fs::path backupPathFor(const fs::path& path) {
+    fs::path bak = path;
+    bak.replace_extension(".bak");
+    return bak;
+}
+
+namespace {
+
+fs::path temporaryPathFor(const fs::path& target, FileSystem& files) {
+    static std::atomic<unsigned> counter{0};
+    const auto tick = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        fs::path temp = target;
+        temp.replace_filename("." + target.filename().string() + "." + std::to_string(tick % 1000000) + "-" +
+                              std::to_string(counter++) + ".tmp");
+        if (!files.exists(temp)) return temp;
+    }
+    return {};
+}
+
+}  // namespace
+
+SaveStatus saveScoreFile(const fs::path& path, const ScoreBook& book, FileSystem& files,
+                         const std::function<void(int, int)>& progress) {
+    // Save through a symbolic link to the file it names, not over the link.
+    fs::path target = path;
+    std::error_code ec;
+    if (fs::is_symlink(path, ec)) {
+        const fs::path resolved = fs::canonical(path, ec);
+        if (!ec) target = resolved;
+    }
+    const fs::path temp = temporaryPathFor(target, files);
+    if (temp.empty()) return SaveStatus::CannotCreate;
+
+    switch (files.writeNewFile(temp, scoreFileBytes(book, progress))) {
+        case WriteStatus::Written: break;
+        case WriteStatus::CannotCreate: return SaveStatus::CannotCreate;
+        case WriteStatus::WriteFailed: files.remove(temp); return SaveStatus::WriteFailed;
+    }
+
+    bool movedAside = false;
+    const fs::path bak = backupPathFor(target);
+    if (files.exists(target)) {
+        files.copyPermissions(target, temp);
+        // A file named "x.bak" is its own backup path: keep it, never delete it.
+        if (bak != target) {
+            if (files.exists(bak)) files.remove(bak);
+            // A hard link keeps the score file in place until the new one
+            // replaces it in one step; a rename is the fallback.
+            if (!files.hardLink(target, bak)) movedAside = files.rename(target, bak);
+        }
+    }
+    if (!files.rename(temp, target)) {
+        if (movedAside) files.rename(bak, target);
+        files.remove(temp);
+        return SaveStatus::WriteFailed;
+    }
+    return SaveStatus::Saved;
+}
+
+}  // namespace pinzo

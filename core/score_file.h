@@ -1,0 +1,96 @@
+#pragma once
+// Reading and writing the score file: Shift-JIS text, twelve lines to a page
+// record, CR LF, the previous version kept as ".bak".
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/file_system.h"
+#include "core/score_book.h"
+
+namespace pinzo {
+
+namespace score_file_text {
+inline constexpr const char* kNotReady = "ファイルの準備ができていません。";
+inline constexpr const char* kCannotRead = "スコアファイルを読み込みできません。";
+inline constexpr const char* kCannotCreate = "スコアファイルを作成できません。";
+inline constexpr const char* kCannotWrite = "スコアファイルを書き込みできません。";
+inline constexpr const char* kReading = "スコアファイルを読み込み中です...";
+inline constexpr const char* kWriting = "スコアファイルを書き込み中です...";
+inline constexpr const char* kOpened = "スコアファイルを開きました。";
+inline constexpr const char* kSaved = "スコアファイルを保存しました。";
+inline constexpr const char* kCreatedNew = "スコアファイルを新規作成しました。";
+inline constexpr const char* kReadErrorCaption = "読み込みエラー";
+inline constexpr const char* kWriteErrorCaption = "書き込みエラー";
+inline constexpr const char* kWrongFormat = "ファイル形式が違います。";
+inline constexpr const char* kOfPath = " の";
+inline constexpr const char* kAtLine = "行目で ";
+inline constexpr const char* kFileFilter = "ｽｺｱﾌｧｲﾙ(*.txt)|*.txt|すべてのﾌｧｲﾙ(*.*)|*.*";
+inline constexpr const char* kSampleQuestion = "サンプルのスコアデータを読み込みますか？";
+inline constexpr const char* kSampleFile = "sample.txt";
+}  // namespace score_file_text
+
+enum class LoadCode {
+    None = 0,
+    NotADate = 1,
+    NoSuchDate = 2,
+    TooManyPages = 3,
+    NoCentre = 4,
+    NoEvent = 5,
+    BadGame = 6,
+    BadSeparator = 7,
+    BadScoreLine = 8,
+    TooLarge = 9,
+};
+
+// The text of a load error code, "日付ではありません。" and so on.
+const char* loadCodeText(LoadCode code);
+
+enum class LoadStatus { Loaded, CannotOpen, BadContent };
+
+struct LoadResult {
+    LoadStatus status = LoadStatus::Loaded;
+    LoadCode code = LoadCode::None;
+    int line = 0;  // 1-based line of the file where the fault lies
+};
+
+// Called once per page record with the bytes read so far and the file size.
+using LoadProgress = std::function<void(std::uint64_t position, std::uint64_t size)>;
+
+// The progress bar's range must stay below 32000: the smallest power of ten
+// that brings the size under it.
+std::uint64_t progressDivisor(std::uint64_t size);
+
+// Clears the book and fills it from the bytes of a score file. On a content
+// error the book is left empty.
+LoadResult readScoreBook(std::string_view bytes, ScoreBook& book, const LoadProgress& progress = {});
+// The same from a file, read in chunks.
+LoadResult loadScoreFile(const std::filesystem::path& path, ScoreBook& book,
+                         const LoadProgress& progress = {});
+
+// The box text for a content error: path, " の", a line feed, then the
+// line number and the code's text (only the text for code 9, and
+// "ファイル形式が違います。" for any fault on line 1). pathText is UTF-8.
+std::string loadErrorText(std::string_view pathText, LoadCode code, int line);
+
+// The file's bytes for the book: key lines cut to their eight date
+// characters, every line ended by CR LF. progress gets the line reached.
+std::string scoreFileBytes(const ScoreBook& book,
+                           const std::function<void(int line, int lines)>& progress = {});
+
+// score.txt -> score.bak
+std::filesystem::path backupPathFor(const std::filesystem::path& path);
+
+enum class SaveStatus { Saved, CannotCreate, WriteFailed };
+
+// Writes the book beside the file, then keeps the previous version as
+// ".bak" and moves the new file into place. Whatever fails, the previous
+// score file is left as it was and no partial file stays behind.
+SaveStatus saveScoreFile(const std::filesystem::path& path, const ScoreBook& book,
+                         FileSystem& fs = FileSystem::real(),
+                         const std::function<void(int line, int lines)>& progress = {});
+
+}  // namespace pinzo

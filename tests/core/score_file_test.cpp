@@ -1,0 +1,335 @@
+#include "core/score_file.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/core/test_support.h"
+
+namespace pinzo {
+namespace {
+
+using test::readBytes;
+using test::sjis;
+using test::TempDir;
+using test::writeBytes;
+
+// One page record in the writer's own form.
+std::string record(std::string date, std::string score = "189,201, 95", std::string centre = "C",
+                   std::string event = "E", std::vector<std::string> memos = {}) {
+    std::string out = date + "\r\n" + centre + "\r\n" + event + "\r\n" + score + "\r\n";
+    for (int i = 0; i < kMemoLines; ++i) {
+        out += (i < static_cast<int>(memos.size()) ? memos[static_cast<std::size_t>(i)] : "") + "\r\n";
+    }
+    return out;
+}
+
+// Distinct dates for the d-th day, d < 3360.
+std::string nthDate(int d) {
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d%02d%02d", 1990 + d / 336, 1 + d / 28 % 12, 1 + d % 28);
+    return date;
+}
+
+std::string records(int n, const std::string& firstDate = "20240105") {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += record(i == 0 ? firstDate : "20240106");
+    return out;
+}
+
+struct ErrorCase {
+    const char* what;
+    std::string bytes;
+    LoadCode code;
+    int line;
+    const char* text;  // what the box shows after the path line
+};
+
+TEST(ScoreFileReader, ReportsEveryFaultWithItsLineAndText) {
+    const std::string two = record("20240101") + record("20240102");
+    auto withLine = [&](int line, const std::string& text) {
+        std::string bytes = two + record("20240103");
+        std::size_t at = two.size();
+        for (int i = 1; i < line; ++i) at = bytes.find("\r\n", at) + 2;
+        bytes.replace(at, bytes.find("\r\n", at) - at, text);
+        return bytes;
+    };
+    const ErrorCase cases[] = {
+        {"slashed date on line 1", "2024/01/05\r\n" + record("20240106").substr(10), LoadCode::NotADate, 1,
+         "ファイル形式が違います。"},
+        {"any fault on line 1", "20240230\r\n", LoadCode::NoSuchDate, 1, "ファイル形式が違います。"},
+        {"7-character date", withLine(1, "2024010"), LoadCode::NotADate, 25, "25行目で 日付ではありません。"},
+        {"30 February", withLine(1, "20240230"), LoadCode::NoSuchDate, 25, "25行目で 日付が存在しません。"},
+        {"29 February of a common year", withLine(1, "20230229"), LoadCode::NoSuchDate, 25,
+         "25行目で 日付が存在しません。"},
+        {"month 13", withLine(1, "20241301"), LoadCode::NoSuchDate, 25, "25行目で 日付が存在しません。"},
+        {"letters in the date", withLine(1, "2024o105"), LoadCode::NoSuchDate, 25, "25行目で 日付が存在しません。"},
+        {"empty centre", withLine(2, ""), LoadCode::NoCentre, 26, "26行目で センター名がありません。"},
+        {"empty event", withLine(3, ""), LoadCode::NoEvent, 27, "27行目で イベント名がありません。"},
+        {"game 301", withLine(4, "189,301"), LoadCode::BadGame, 28, "28行目で スコアが正しい数値ではありません。"},
+        {"letter in a game", withLine(4, "1x9"), LoadCode::BadGame, 28,
+         "28行目で スコアが正しい数値ではありません。"},
+        {"semicolon separator", withLine(4, "189;201"), LoadCode::BadSeparator, 28,
+         "28行目で スコアの区切りが正しくありません。"},
+        {"empty score line", withLine(4, ""), LoadCode::BadScoreLine, 28, "28行目で スコアデータが正しくありません。"},
+        {"two games and a comma", withLine(4, "189,201,"), LoadCode::BadScoreLine, 28,
+         "28行目で スコアデータが正しくありません。"},
+        {"three games and a comma", withLine(4, "189,201, 95,"), LoadCode::BadScoreLine, 28,
+         "28行目で スコアデータが正しくありません。"},
+        {"a sixth page of one day", records(5, "20240106") + record("20240107") + record("20240106"),
+         LoadCode::TooManyPages, 73, "73行目で ページが多すぎます。"},
+    };
+    for (const auto& c : cases) {
+        ScoreBook book;
+        book.appendPage({"20000101", 1, "old", "old", "100", {}});
+        const LoadResult r = readScoreBook(c.bytes, book);
+        EXPECT_EQ(r.status, LoadStatus::BadContent) << c.what;
+        EXPECT_EQ(r.code, c.code) << c.what;
+        EXPECT_EQ(r.line, c.line) << c.what;
+        EXPECT_EQ(loadErrorText("/home/u/スコア.txt", r.code, r.line), std::string("/home/u/スコア.txt の\n") + c.text)
+            << c.what;
+        EXPECT_TRUE(book.empty()) << c.what << ": pages read before the fault are dropped";
+        EXPECT_EQ(book.dateIndex().size(), 0u) << c.what;
+    }
+}
+
+TEST(ScoreFileReader, MoreThanFiveThousandRecordsIsTooLarge) {
+    std::string bytes;
+    for (int i = 0; i < kMaxPages; ++i) bytes += record(nthDate(i / 5));
+    ScoreBook book;
+    LoadResult r = readScoreBook(bytes, book);
+    ASSERT_EQ(r.status, LoadStatus::Loaded) << static_cast<int>(r.code) << " at " << r.line;
+    EXPECT_EQ(book.pageCount(), kMaxPages);
+
+    bytes += record("20300101");
+    r = readScoreBook(bytes, book);
+    EXPECT_EQ(r.code, LoadCode::TooLarge);
+    EXPECT_EQ(loadErrorText("a.txt", r.code, r.line), "a.txt の\nスコアファイルが大きすぎます。");
+}
+
+TEST(ScoreFileReader, NumbersPagesOfADateInFileOrder) {
+    const std::string bytes = record("20240105", "101") + record("20240106", "102") + record("20240105", "103") +
+                              record("20240107", "104") + record("20240105", "105") + record("20240106", "106");
+    ScoreBook book;
+    ASSERT_EQ(readScoreBook(bytes, book).status, LoadStatus::Loaded);
+    const std::vector<std::string> keys{"202401051", "202401061", "202401052", "202401071", "202401053", "202401062"};
+    ASSERT_EQ(book.pageCount(), 6);
+    for (int r = 0; r < 6; ++r) EXPECT_EQ(book.page(r).keyLine(), keys[static_cast<std::size_t>(r)]);
+    EXPECT_EQ(book.dateIndex().entries(), (std::vector<std::string>{"202401053", "202401062", "202401071"}));
+}
+
+TEST(ScoreFileReader, CutsLongNamesAndMemosTo72Bytes) {
+    const std::string centre80 = std::string(80, 'c');
+    const std::string event73 = std::string(71, 'e') + sjis("山");  // byte 72 starts a character
+    const std::string memo = sjis("ボール") + std::string(300, 'm');  // longer than one old 255-byte read
+    const std::string bytes = record("20240105", "150", centre80, event73, {memo, "", "last"}) + record("20240106");
+    ScoreBook book;
+    ASSERT_EQ(readScoreBook(bytes, book).status, LoadStatus::Loaded);
+    ASSERT_EQ(book.pageCount(), 2) << "a long line is one line";
+    EXPECT_EQ(book.page(0).centre(), std::string(72, 'c'));
+    EXPECT_EQ(book.page(0).event(), std::string(71, 'e'));
+    EXPECT_EQ(book.page(0).memo(0), memo.substr(0, 72));
+    EXPECT_EQ(book.page(0).memo(2), "last");
+    EXPECT_EQ(book.page(1).date(), "20240106");
+}
+
+TEST(ScoreFileReader, AcceptsOldFilesOddities) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int pages;
+        std::string lastMemo;  // memo 8 of the last page
+    };
+    std::string lf = record("20240105", "150", "C", "E", {"", "", "", "", "", "", "", "x"});
+    for (std::size_t at; (at = lf.find("\r\n")) != std::string::npos;) lf.replace(at, 2, "\n");
+    const std::string crlf = record("20240105", "150", "C", "E", {"", "", "", "", "", "", "", "x"});
+    const Case cases[] = {
+        {"empty file", "", 0, ""},
+        {"bare line feeds", lf, 1, "x"},
+        {"last line without a line feed", crlf.substr(0, crlf.size() - 2), 1, "x"},
+        {"text ends at Ctrl-Z", crlf + "\x1a" + "garbage\r\n", 1, "x"},
+    };
+    for (const auto& c : cases) {
+        ScoreBook book;
+        const LoadResult r = readScoreBook(c.bytes, book);
+        ASSERT_EQ(r.status, LoadStatus::Loaded) << c.what << " code " << static_cast<int>(r.code);
+        ASSERT_EQ(book.pageCount(), c.pages) << c.what;
+        if (c.pages > 0) {
+            EXPECT_EQ(book.page(c.pages - 1).memo(7), c.lastMemo) << c.what;
+        }
+    }
+    // The old date conversion allowed blanks around the numbers.
+    ScoreBook book;
+    ASSERT_EQ(readScoreBook(record("2024 1 5"), book).status, LoadStatus::Loaded);
+    EXPECT_EQ(book.page(0).keyLine(), "202401051") << "the date is kept in its plain form";
+    EXPECT_EQ(readScoreBook(record("  240105"), book).code, LoadCode::NoSuchDate) << "a two-digit year";
+}
+
+TEST(ScoreFileReader, FileEndingInsideARecord) {
+    const std::string full = record("20240101") + record("20240102", "150", "C", "E", {"m1", "m2"});
+    auto cutAfterLines = [&](int lines) {
+        std::size_t at = 0;
+        for (int i = 0; i < lines; ++i) at = full.find("\r\n", at) + 2;
+        return full.substr(0, at);
+    };
+    struct Case {
+        int lines;
+        LoadCode code;
+        int line;
+    };
+    const Case failing[] = {{13, LoadCode::NoCentre, 14}, {14, LoadCode::NoEvent, 15}, {15, LoadCode::BadScoreLine, 16}};
+    for (const auto& c : failing) {
+        ScoreBook book;
+        const LoadResult r = readScoreBook(cutAfterLines(c.lines), book);
+        EXPECT_EQ(r.code, c.code) << c.lines;
+        EXPECT_EQ(r.line, c.line) << c.lines;
+    }
+    for (int lines : {16, 17, 18, 23}) {
+        ScoreBook book;
+        ASSERT_EQ(readScoreBook(cutAfterLines(lines), book).status, LoadStatus::Loaded) << lines;
+        ASSERT_EQ(book.lineCount(), 24) << lines << ": missing memo lines are padded";
+        EXPECT_EQ(book.page(1).memo(0), lines > 16 ? "m1" : "") << lines;
+        EXPECT_EQ(book.page(1).memo(7), "") << lines;
+    }
+    ScoreBook book;
+    EXPECT_EQ(readScoreBook("20240101", book).line, 2);
+}
+
+TEST(ScoreFileReader, ReportsProgressOncePerRecord) {
+    const std::string bytes = records(3);
+    std::vector<std::uint64_t> positions;
+    ScoreBook book;
+    readScoreBook(bytes, book, [&](std::uint64_t pos, std::uint64_t size) {
+        EXPECT_EQ(size, bytes.size());
+        positions.push_back(pos);
+    });
+    const auto one = static_cast<std::uint64_t>(record("20240106").size());
+    EXPECT_EQ(positions, (std::vector<std::uint64_t>{one, 2 * one, 3 * one}));
+}
+
+TEST(ScoreFileReader, ProgressDivisorKeepsTheRangeBelow32000) {
+    const std::pair<std::uint64_t, std::uint64_t> cases[] = {
+        {0, 1}, {31999, 1}, {32000, 10}, {319999, 10}, {320000, 100}, {4'000'000, 1000}};
+    for (const auto& [size, divisor] : cases) EXPECT_EQ(progressDivisor(size), divisor) << size;
+}
+
+TEST(ScoreFileReader, LoadsFromDiskAndTellsAMissingFile) {
+    TempDir dir;
+    ScoreBook book;
+    EXPECT_EQ(loadScoreFile(dir / "none.txt", book).status, LoadStatus::CannotOpen);
+    EXPECT_EQ(loadScoreFile(dir.path(), book).status, LoadStatus::CannotOpen) << "a folder";
+    // Bigger than one read chunk so that lines cross chunk borders.
+    std::string bytes;
+    for (int i = 0; i < 500; ++i) bytes += record(nthDate(i), "100,200,300", "C", "E", {std::string(i % 90, 'm')});
+    writeBytes(dir / "s.txt", bytes);
+    ScoreBook fromMemory;
+    ASSERT_EQ(readScoreBook(bytes, fromMemory).status, LoadStatus::Loaded);
+    ASSERT_EQ(loadScoreFile(dir / "s.txt", book).status, LoadStatus::Loaded);
+    EXPECT_EQ(book.lines(), fromMemory.lines());
+    EXPECT_EQ(book.pageCount(), 500);
+}
+
+TEST(ScoreFileWriter, WritesTheBookBackByteForByte) {
+    const std::string bytes = record("20240105", "100,110,120,130,140,150,160,170,180,", sjis("ラウンドワン"), sjis("練習"),
+                                     {sjis("メモ①"), "", "\x82"}) +  // a lone lead byte survives
+                              record("20240105", "300") + record("20231231", " 95, 87") + record("20240105", "  7");
+    ScoreBook book;
+    ASSERT_EQ(readScoreBook(bytes, book).status, LoadStatus::Loaded);
+    EXPECT_EQ(book.page(3).keyLine(), "202401053") << "page digits live in memory";
+    EXPECT_EQ(scoreFileBytes(book), bytes);
+    EXPECT_EQ(book.page(3).keyLine(), "202401053") << "writing does not touch the book";
+}
+
+TEST(ScoreFileWriter, SavesWithABackupOfThePreviousVersion) {
+    TempDir dir;
+    const auto path = dir / "score.txt";
+    ScoreBook book;
+    ASSERT_EQ(readScoreBook(records(2), book).status, LoadStatus::Loaded);
+
+    EXPECT_EQ(saveScoreFile(path, book), SaveStatus::Saved);
+    EXPECT_EQ(readBytes(path), records(2));
+    EXPECT_FALSE(std::filesystem::exists(dir / "score.bak")) << "nothing to back up yet";
+
+    writeBytes(dir / "score.bak", "older backup");
+    writeBytes(path, "previous version");
+    EXPECT_EQ(saveScoreFile(path, book), SaveStatus::Saved);
+    EXPECT_EQ(readBytes(path), records(2));
+    EXPECT_EQ(readBytes(dir / "score.bak"), "previous version");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << "no temporary file left";
+}
+
+TEST(ScoreFileWriter, AFileNamedBakIsNotDeletedAsItsOwnBackup) {
+    TempDir dir;
+    const auto path = dir / "score.bak";
+    writeBytes(path, "previous version");
+    ScoreBook book;
+    ASSERT_EQ(readScoreBook(records(1), book).status, LoadStatus::Loaded);
+    EXPECT_EQ(saveScoreFile(path, book), SaveStatus::Saved);
+    EXPECT_EQ(readBytes(path), records(1));
+}
+
+// Fails one chosen step of a save.
+class FaultyFileSystem : public FileSystem {
+public:
+    enum class Step { Create, Write, Link, Rename, FinalRename } step;
+    explicit FaultyFileSystem(Step s) : step(s) {}
+
+    WriteStatus writeNewFile(const std::filesystem::path& p, std::string_view data) override {
+        if (step == Step::Create) return WriteStatus::CannotCreate;
+        if (step == Step::Write) {
+            FileSystem::writeNewFile(p, data.substr(0, data.size() / 2));
+            return WriteStatus::WriteFailed;
+        }
+        return FileSystem::writeNewFile(p, data);
+    }
+    bool hardLink(const std::filesystem::path& a, const std::filesystem::path& b) override {
+        return step == Step::Link || step == Step::FinalRename ? false : FileSystem::hardLink(a, b);
+    }
+    bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        if (step == Step::Rename && to.extension() == ".bak") return false;
+        if (step == Step::FinalRename && from.extension() == ".tmp") return false;
+        return FileSystem::rename(from, to);
+    }
+};
+
+TEST(ScoreFileWriter, AFailedSaveLeavesThePreviousFileAsItWas) {
+    struct Case {
+        const char* what;
+        FaultyFileSystem::Step step;
+        SaveStatus status;
+    };
+    const Case cases[] = {
+        {"cannot create", FaultyFileSystem::Step::Create, SaveStatus::CannotCreate},
+        {"write fails half-way", FaultyFileSystem::Step::Write, SaveStatus::WriteFailed},
+        {"no hard links and the final move fails", FaultyFileSystem::Step::FinalRename, SaveStatus::WriteFailed},
+    };
+    ScoreBook book;
+    ASSERT_EQ(readScoreBook(records(3), book).status, LoadStatus::Loaded);
+    for (const auto& c : cases) {
+        TempDir dir;
+        const auto path = dir / "score.txt";
+        writeBytes(path, "previous version");
+        FaultyFileSystem files(c.step);
+        EXPECT_EQ(saveScoreFile(path, book, files), c.status) << c.what;
+        EXPECT_EQ(readBytes(path), "previous version") << c.what;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            EXPECT_NE(entry.path().extension(), ".tmp") << c.what << ": partial file left";
+        }
+    }
+    // Backup steps that fail are not worth losing the save over.
+    for (auto step : {FaultyFileSystem::Step::Link, FaultyFileSystem::Step::Rename}) {
+        TempDir dir;
+        const auto path = dir / "score.txt";
+        writeBytes(path, "previous version");
+        FaultyFileSystem files(step);
+        EXPECT_EQ(saveScoreFile(path, book, files), SaveStatus::Saved);
+        EXPECT_EQ(readBytes(path), records(3));
+    }
+}
+
+TEST(ScoreFileWriter, BackupPathReplacesTheExtension) {
+    EXPECT_EQ(backupPathFor("/d/score.txt"), std::filesystem::path("/d/score.bak"));
+    EXPECT_EQ(backupPathFor("/d/score"), std::filesystem::path("/d/score.bak"));
+    EXPECT_EQ(backupPathFor("/d/my.score.txt"), std::filesystem::path("/d/my.score.bak"));
+}
+
+}  // namespace
+}  // namespace pinzo
