@@ -22,9 +22,11 @@ std::string slurp(const std::filesystem::path& p) {
 }
 
 CliRun runCli(const std::string& args) {
+    // ctest runs the tests side by side: one pair of output files each.
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     const auto dir = std::filesystem::temp_directory_path();
-    const auto out = dir / "pinzo-cli-test.out";
-    const auto err = dir / "pinzo-cli-test.err";
+    const auto out = dir / ("pinzo-cli-" + name + ".out");
+    const auto err = dir / ("pinzo-cli-" + name + ".err");
     const std::string cmd = std::string("'") + PINZO_CLI + "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
     const int status = std::system(cmd.c_str());
     return {WEXITSTATUS(status), slurp(out), slurp(err)};
