@@ -83,11 +83,12 @@ public:
     explicit ScoreFileParser(const LoadProgress& progress, std::uint64_t size)
         : progress_(progress), size_(size) {}
 
+    // Growing the line list while reading costs more than the reading
+    // itself; a line takes at least its line feed.
     void reserveFor(std::uint64_t size) {
-        // Roughly 400 bytes a page record in files written by the program.
-        const auto pages = std::min<std::uint64_t>(size / 300 + 1, kMaxPages);
-        lines_.reserve(static_cast<std::size_t>(pages) * kLinesPerPage);
-        where_.reserve(static_cast<std::size_t>(pages));
+        const auto lines = std::min<std::uint64_t>(size / 2 + 1, kMaxLines);
+        lines_.reserve(static_cast<std::size_t>(lines));
+        where_.reserve(static_cast<std::size_t>(lines / kLinesPerPage + 1));
     }
 
     bool line(const TextLine& l) {
