@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/score_book.h"
 #include "core/score_file.h"
+#include "cli/stats_command.h"
 
 namespace {
 
@@ -14,7 +16,7 @@ constexpr int kExitCannotOpen = 2;
 constexpr int kExitUsage = 64;
 
 int usage() {
-    std::fputs("使い方: pinzo-cli check FILE\n", stderr);
+    std::fputs("使い方: pinzo-cli check FILE\n       pinzo-cli stats FILE [options]\n", stderr);
     return kExitUsage;
 }
 
@@ -39,5 +41,6 @@ int check(const std::string& path) {
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == "check") return check(argv[2]);
+    if (argc >= 3 && std::string_view(argv[1]) == "stats") return pinzo::cli::statsCommand({argv + 2, argv + argc});
     return usage();
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "core/dates.h"
 #include "core/text_lines.h"
 
 namespace pinzo {
@@ -37,13 +38,6 @@ std::uint64_t progressDivisor(std::uint64_t size) {
 
 namespace {
 
-bool isLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int daysInMonth(int y, int m) {
-    static constexpr std::array<int, 12> days{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && isLeapYear(y) ? 29 : days[static_cast<std::size_t>(m - 1)];
-}
-
 // One field of the date: blanks around the digits are tolerated, as the old
 // program's date conversion did. Returns the value and the digit count.
 std::optional<std::pair<int, int>> dateField(std::string_view f) {
@@ -66,8 +60,7 @@ std::optional<int> parseDateLine(std::string_view s) {
     const auto d = dateField(s.substr(6, 2));
     // A year of one or two digits would need a century guess: not a date.
     if (!y || !m || !d || y->second < 3) return std::nullopt;
-    if (y->first < 1 || m->first < 1 || m->first > 12) return std::nullopt;
-    if (d->first < 1 || d->first > daysInMonth(y->first, m->first)) return std::nullopt;
+    if (!isValidDate(y->first, m->first, d->first)) return std::nullopt;
     return y->first * 10000 + m->first * 100 + d->first;
 }
 

@@ -1,0 +1,143 @@
+#pragma once
+// Turns the score book into what the main window shows: the score period
+// and its caption, one score row per page record, chain totals, month slots,
+// and the summary and chart tables of the rows (all of them, or the
+// selected ones).
+//
+// Texts are Shift-JIS bytes like the book's names; they meet Unicode only
+// where they are shown.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/dates.h"
+#include "core/score_book.h"
+
+namespace pinzo {
+
+enum class PeriodKind { Life = 0, Year, Month, FullYear, HalfYear, ThirdYear, QuarterYear };
+enum class CalcMode { Page = 0, NextPage = 1, Record = 2 };
+
+inline constexpr int kCategories = 7;
+inline constexpr int kDistributionClasses = 61;
+inline constexpr int kMonthSlots = 360;
+inline constexpr int kColumns = 25;
+
+// Score list columns that carry values.
+enum Column {
+    ColDate = 0, ColCentre = 1, ColEvent = 2, ColTotal = 15, ColAverage = 16, ColGames = 17,
+    ColTotalA = 18, ColGameA = 19, ColPage = 20, ColPos = 21, ColSlot = 22,
+};
+// Column of game i (0..8) and of the subtotal of series t (0..2).
+constexpr int gameColumn(int i) { return 3 + i + i / 3; }
+constexpr int subtotalColumn(int t) { return 6 + 4 * t; }
+
+// A stored database view: a title and name conditions on centre and event.
+struct DatabaseView {
+    std::string title;
+    int period = 0;
+    int game = 0;
+    std::array<std::string, 3> centres;
+    std::array<std::string, 3> events;
+    int centreExclude = 0;  // CenterSelect
+    int centreExact = 0;    // CenterWord
+    bool eventExclude = false;
+    bool eventExact = false;
+};
+
+// The options of the Setup and Chart settings that act on the view.
+struct ViewOptions {
+    int closeDay = -1;  // 15, 20, 25, or -1 for month end
+    bool fiscalYear = false;
+    bool shortPeriod = false;
+    bool dbTitle = false;
+    bool week = false;
+    bool decimalPoint = true;
+    CalcMode calc = CalcMode::Page;
+    bool pointStep5 = false;
+    bool avgMonthly = true;
+    bool dateAscending = true;  // the date column's sort direction
+};
+
+struct ViewState {
+    PeriodKind kind = PeriodKind::Life;
+    Date reference;        // first day of the reference accounting month
+    Date today;            // the program's day
+    int currentYear = 0;   // year and month of the start day
+    int currentMonth = 0;
+    const DatabaseView* view = nullptr;  // nullptr: the standard view
+};
+
+struct ScoreRow {
+    std::array<std::string, kColumns> cells;
+    // The same values as numbers, so that the statistics need not parse.
+    int date = 0;       // yyyymmdd
+    int page = 0;
+    int games = 0;      // GameA
+    std::array<int, 9> scores{};
+    int slot = 0;
+};
+
+struct ListResult {
+    Date start;  // the period is start <= date < end
+    Date end;
+    std::string caption;
+    std::vector<ScoreRow> rows;  // in the final order
+    int monthSlotCount = 0;
+    // The summary should show its placeholders while a big list is rebuilt.
+    bool showPlaceholdersFirst = false;
+};
+
+struct Summary {
+    std::string scope;  // SelectPanel: "全体", "選択" or empty
+    std::string games;
+    std::string total;
+    std::string average;
+    std::string highGame, highGameDate, highGameHint;
+    std::string highSeries, highSeriesDate, highSeriesHint;
+    bool hasGames = false;  // enables the data, target, memo, HTML and entry commands
+};
+
+struct Statistics {
+    std::array<std::array<int, kDistributionClasses>, kCategories> distribution{};
+    std::array<long long, kCategories> categorySums{};
+    std::array<std::array<int, kMonthSlots>, kCategories> slotCounts{};
+    std::array<std::array<long long, kMonthSlots>, kCategories> slotSums{};
+    std::array<std::string, kMonthSlots> slotLabels;
+    Summary summary;
+    int selectedCount = 0;
+    // The lifetime view's start and caption, known only after this pass.
+    std::optional<Date> lifetimeStart;
+    std::string lifetimeCaption;
+};
+
+// Average text of total over games: "180.22" (decimal form, padded to six
+// characters) or "180-2" (remainder form). games > 0.
+std::string averageText(long long total, long long games, bool decimalPoint);
+
+// Reference date at start-up: today, a month earlier with the previous
+// month option, a month later when a close day has already passed.
+Date startupReferenceDate(Date today, bool previousMonth, int closeDay);
+
+// The tab change's normalisation: day 1, then the close-day form, with the
+// shift state that keeps the accounting month when the close day changes.
+Date normaliseReferenceDate(Date reference, int closeDay, int& shiftState);
+
+struct NavigationEnabled {
+    bool previousYear = false, previousMonth = false, chooseMonth = false, nextMonth = false, nextYear = false;
+    bool operator==(const NavigationEnabled&) const = default;
+};
+NavigationEnabled navigationEnabled(PeriodKind kind, Date reference);
+
+// Which page records the view lets through, one flag per page record.
+std::vector<bool> filterFlags(const ScoreBook& book, const DatabaseView* view);
+
+ListResult listPass(const ScoreBook& book, const ViewState& state, const ViewOptions& options);
+
+// selected: indexes into rows; empty when no row is selected.
+Statistics statisticsPass(const ListResult& list, const ViewState& state, const ViewOptions& options,
+                          const std::vector<int>& selected = {});
+
+}  // namespace pinzo

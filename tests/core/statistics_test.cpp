@@ -1,0 +1,351 @@
+#include "core/statistics.h"
+
+#include <gtest/gtest.h>
+
+#include "core/score_file.h"
+#include "tests/core/test_support.h"
+
+namespace pinzo {
+namespace {
+
+using test::sjis;
+
+TEST(AverageText, BothForms) {
+    struct Case {
+        long long total, games;
+        const char* decimal;
+        const char* remainder;
+    };
+    const Case cases[] = {
+        {1622, 9, "180.22", "180-2"},  {540, 3, "180.00", "180   "}, {95, 1, " 95.00", " 95   "},
+        {1445, 8, "180.63", "180-5"},  // 180.625 is exact in single precision: rounds up
+        {2, 3, "  0.67", "  0-2"},     {3000, 10, "300.00", "300   "}, {7, 1, "  7.00", "  7   "},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(averageText(c.total, c.games, true), c.decimal) << c.total << "/" << c.games;
+        EXPECT_EQ(averageText(c.total, c.games, false), c.remainder) << c.total << "/" << c.games;
+    }
+}
+
+TEST(ReferenceDate, StartUpAndTabChange) {
+    EXPECT_EQ(startupReferenceDate({2008, 3, 25}, false, 20), (Date{2008, 4, 25})) << "past the close day";
+    EXPECT_EQ(startupReferenceDate({2008, 3, 20}, false, 20), (Date{2008, 3, 20}));
+    EXPECT_EQ(startupReferenceDate({2008, 3, 31}, true, -1), (Date{2008, 2, 29}));
+
+    int shift = 0;
+    Date r = normaliseReferenceDate({2008, 3, 14}, 20, shift);
+    EXPECT_EQ(r, (Date{2008, 2, 21}));
+    EXPECT_EQ(shift, -1);
+    r = normaliseReferenceDate(r, 20, shift);
+    EXPECT_EQ(r, (Date{2008, 2, 21})) << "stays in the close-day form";
+    r = normaliseReferenceDate(r, -1, shift);
+    EXPECT_EQ(r, (Date{2008, 3, 1})) << "month end shows the same accounting month";
+    EXPECT_EQ(shift, 1);
+    EXPECT_EQ(normaliseReferenceDate(r, -1, shift), (Date{2008, 3, 1}));
+    EXPECT_EQ(normaliseReferenceDate(r, 25, shift), (Date{2008, 2, 26}));
+}
+
+TEST(Navigation, EnablingRules) {
+    using N = NavigationEnabled;
+    const struct {
+        PeriodKind kind;
+        Date r;
+        N expected;
+    } cases[] = {
+        {PeriodKind::Life, {2008, 5, 1}, N{}},
+        {PeriodKind::Year, {2008, 5, 1}, N{true, false, true, false, true}},
+        {PeriodKind::Month, {2008, 5, 1}, N{true, true, true, true, true}},
+        {PeriodKind::Month, {1980, 1, 1}, N{false, false, true, true, true}},
+        {PeriodKind::Month, {1980, 2, 1}, N{false, true, true, true, true}},
+        {PeriodKind::QuarterYear, {2079, 12, 1}, N{true, true, true, false, false}},
+        {PeriodKind::HalfYear, {2079, 11, 1}, N{true, true, true, true, false}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(navigationEnabled(c.kind, c.r), c.expected) << c.r.number();
+}
+
+ViewState stateFor(PeriodKind kind, Date reference, Date today = {2008, 5, 10}) {
+    ViewState s;
+    s.kind = kind;
+    s.reference = reference;
+    s.today = today;
+    s.currentYear = today.year;
+    s.currentMonth = today.month;
+    return s;
+}
+
+TEST(Period, StartEndAndCaption) {
+    struct Case {
+        const char* what;
+        PeriodKind kind;
+        Date reference;
+        int closeDay;
+        bool fiscal, shortForm;
+        Date start, end;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"year, long form", PeriodKind::Year, {2008, 3, 1}, -1, false, false, {2008, 1, 1}, {2009, 1, 1},
+         "年間スコア [2008年01月01日～2008年12月31日]"},
+        {"year, close day 20, March", PeriodKind::Year, {2008, 2, 21}, 20, false, true, {2007, 12, 21}, {2008, 12, 21},
+         "年間スコア [2008年度]"},
+        {"fiscal year, January 2008", PeriodKind::Year, {2008, 1, 1}, -1, true, true, {2007, 4, 1}, {2008, 4, 1},
+         "年間スコア [2007年度]"},
+        {"month, close day 20", PeriodKind::Month, {2008, 3, 21}, 20, false, true, {2008, 3, 21}, {2008, 4, 21},
+         "月間スコア [2008年04月度]"},
+        {"month, month end", PeriodKind::Month, {2008, 3, 1}, -1, false, true, {2008, 3, 1}, {2008, 4, 1},
+         "月間スコア [2008年03月]"},
+        {"3 months", PeriodKind::QuarterYear, {2008, 3, 1}, -1, false, true, {2008, 1, 1}, {2008, 4, 1},
+         "３ヵ月スコア [2008年01月～2008年03月]"},
+        {"12 months, close day 20", PeriodKind::FullYear, {2008, 2, 21}, 20, false, true, {2007, 3, 21},
+         {2008, 3, 21}, "1ヵ年スコア [2007年04月度～2008年03月度]"},
+        {"6 months, long form", PeriodKind::HalfYear, {2008, 3, 1}, -1, false, false, {2007, 10, 1}, {2008, 4, 1},
+         "６ヵ月スコア [2007年10月01日～2008年03月31日]"},
+    };
+    const ScoreBook empty;
+    for (const auto& c : cases) {
+        ViewOptions o;
+        o.closeDay = c.closeDay;
+        o.fiscalYear = c.fiscal;
+        o.shortPeriod = c.shortForm;
+        const ListResult list = listPass(empty, stateFor(c.kind, c.reference), o);
+        EXPECT_EQ(list.start, c.start) << c.what;
+        EXPECT_EQ(list.end, c.end) << c.what;
+        EXPECT_EQ(cp932ToUtf8(list.caption), c.caption) << c.what;
+    }
+}
+
+// A record in the score file's form; games as given.
+std::string record(const std::string& date, const std::string& score, const char* centre = "C",
+                   const char* event = "E") {
+    std::string out = date + "\r\n" + sjis(centre) + "\r\n" + sjis(event) + "\r\n" + score + "\r\n";
+    for (int i = 0; i < kMemoLines; ++i) out += "\r\n";
+    return out;
+}
+
+ScoreBook bookOf(const std::string& bytes) {
+    ScoreBook book;
+    EXPECT_EQ(readScoreBook(bytes, book).status, LoadStatus::Loaded);
+    return book;
+}
+
+TEST(Lifetime, FloorAndCaptionFromTheFirstDataMonth) {
+    const ScoreBook book = bookOf(record("19950317", "150") + record("20080502", "180"));
+    const ViewState s = stateFor(PeriodKind::Life, {2008, 5, 1});
+    ViewOptions o;
+    const ListResult list = listPass(book, s, o);
+    EXPECT_EQ(list.start, (Date{1980, 1, 1}));
+    EXPECT_EQ(list.end, (Date{2008, 6, 1}));
+    EXPECT_EQ(list.monthSlotCount, 341) << "1980/01 .. 2008/05";
+    const Statistics st = statisticsPass(list, s, o);
+    EXPECT_EQ(st.lifetimeStart, (Date{1995, 3, 1}));
+    EXPECT_EQ(cp932ToUtf8(st.lifetimeCaption), "生涯スコア [1995年03月01日～2008年05月31日]");
+    o.shortPeriod = true;
+    o.closeDay = 20;
+    EXPECT_EQ(cp932ToUtf8(statisticsPass(listPass(book, s, o), s, o).lifetimeCaption),
+              "生涯スコア [1995年03月度～2008年05月度]");
+}
+
+std::vector<std::string> cells(const ScoreRow& row, std::initializer_list<int> columns) {
+    std::vector<std::string> out;
+    for (int c : columns) out.push_back(cp932ToUtf8(row.cells[static_cast<std::size_t>(c)]));
+    return out;
+}
+
+TEST(Rows, ColumnsOfAPage) {
+    const ScoreBook book = bookOf(record("20080502", "189,201, 95,300,  7,100,120,130", "ボウル西", "練習"));
+    ViewOptions o;
+    o.week = true;
+    const ListResult list = listPass(book, stateFor(PeriodKind::Month, {2008, 5, 1}), o);
+    ASSERT_EQ(list.rows.size(), 1u);
+    const std::vector<std::string> expected{"2008/05/02(金)", "ボウル西", "練習", "189", "201", " 95", "485", "300",
+                                            "  7", "100", "407", "120", "130", "---", "250", "1142", "142.75",
+                                            "8", "1142", "8", "1", "0", "0", "", ""};
+    std::vector<std::string> all;
+    for (const auto& c : list.rows[0].cells) all.push_back(cp932ToUtf8(c));
+    EXPECT_EQ(all, expected);
+}
+
+TEST(Rows, FilterFutureAndOrder) {
+    const ScoreBook book = bookOf(record("20080502", "100") + record("20080503", "110", "Alpha Lanes") +
+                                  record("20080502", "120") + record("20080520", "130") + record("20080430", "140"));
+    ViewState s = stateFor(PeriodKind::Month, {2008, 5, 1});
+    ViewOptions o;
+    o.dateAscending = false;
+    ListResult list = listPass(book, s, o);
+    std::vector<std::string> order;
+    for (const auto& r : list.rows) order.push_back(r.cells[ColDate] + "/" + r.cells[ColPage]);
+    EXPECT_EQ(order, (std::vector<std::string>{"2008/05/20/1", "2008/05/03/1", "2008/05/02/1", "2008/05/02/2"}));
+    o.dateAscending = true;
+    list = listPass(book, s, o);
+    order.clear();
+    for (const auto& r : list.rows) order.push_back(r.cells[ColDate] + "/" + r.cells[ColPage]);
+    EXPECT_EQ(order, (std::vector<std::string>{"2008/05/02/1", "2008/05/02/2", "2008/05/03/1", "2008/05/20/1"}));
+
+    // The page of the 20th lies after today (the 10th): listed, not counted.
+    const Statistics st = statisticsPass(list, s, o);
+    EXPECT_EQ(st.summary.games, "3");
+    EXPECT_EQ(st.summary.total, "330");
+
+    DatabaseView view;
+    view.centres[0] = "Alpha";
+    s.view = &view;
+    EXPECT_EQ(listPass(book, s, o).rows.size(), 1u);
+    view.centreExclude = 1;
+    EXPECT_EQ(listPass(book, s, o).rows.size(), 3u);
+    view.centreExact = 1;
+    EXPECT_EQ(listPass(book, s, o).rows.size(), 4u) << "no name equals Alpha exactly";
+}
+
+TEST(DatabaseFilter, CentreAndEventConditions) {
+    const ScoreBook book = bookOf(record("20080501", "100", "北ボウル", "練習") +
+                                  record("20080502", "100", "南ボウル", "リーグ戦") +
+                                  record("20080503", "100", "北ボウル", "リーグ戦") +
+                                  record("20080504", "100", "東レーン", "練習会"));
+    struct Case {
+        const char* what;
+        std::array<const char*, 3> centres;
+        std::array<const char*, 3> events;
+        int centreExclude, centreExact;
+        bool eventExclude, eventExact;
+        std::vector<bool> expected;
+    };
+    const Case cases[] = {
+        {"no conditions", {"", "", ""}, {"", "", ""}, 0, 0, false, false, {true, true, true, true}},
+        {"substring", {"ボウル", "", ""}, {"", "", ""}, 0, 0, false, false, {true, true, true, false}},
+        {"any of three", {"北", "東", ""}, {"", "", ""}, 0, 0, false, false, {true, false, true, true}},
+        {"first empty imposes nothing", {"", "北", ""}, {"", "", ""}, 0, 0, false, false, {true, true, true, true}},
+        {"exclude", {"北", "", ""}, {"", "", ""}, 1, 0, false, false, {false, true, false, true}},
+        {"exact", {"北", "", ""}, {"", "", ""}, 0, 1, false, false, {false, false, false, false}},
+        {"both tests", {"北", "", ""}, {"リーグ", "", ""}, 0, 0, false, false, {false, false, true, false}},
+        {"exact event", {"", "", ""}, {"練習", "", ""}, 0, 0, false, true, {true, false, false, false}},
+        {"event exclude", {"", "", ""}, {"練習", "", ""}, 0, 0, true, false, {false, true, true, false}},
+    };
+    for (const auto& c : cases) {
+        DatabaseView v;
+        for (std::size_t i = 0; i < 3; ++i) {
+            v.centres[i] = sjis(c.centres[i]);
+            v.events[i] = sjis(c.events[i]);
+        }
+        v.centreExclude = c.centreExclude;
+        v.centreExact = c.centreExact;
+        v.eventExclude = c.eventExclude;
+        v.eventExact = c.eventExact;
+        EXPECT_EQ(filterFlags(book, &v), c.expected) << c.what;
+    }
+}
+
+TEST(ChainTotals, ThreeModes) {
+    const std::string nine = "100,100,100,100,100,100,100,100,100";
+    // A day of three pages; only page 1 goes on to page 2.
+    const ScoreBook book = bookOf(record("20080502", nine + ",") + record("20080502", nine) + record("20080502", "150"));
+    const ViewState s = stateFor(PeriodKind::Month, {2008, 5, 1});
+    struct Case {
+        CalcMode mode;
+        std::vector<std::vector<std::string>> totals;  // total, average, games per page
+    };
+    const Case cases[] = {
+        {CalcMode::Page, {{" 900", "100.00", "9"}, {" 900", "100.00", "9"}, {" 150", "150.00", "1"}}},
+        {CalcMode::NextPage, {{"", "", ""}, {"1800", "100.00", "18"}, {" 150", "150.00", "1"}}},
+        {CalcMode::Record, {{"", "", ""}, {"", "", ""}, {"1950", "102.63", "19"}}},
+    };
+    for (const auto& c : cases) {
+        ViewOptions o;
+        o.calc = c.mode;
+        const ListResult list = listPass(book, s, o);
+        ASSERT_EQ(list.rows.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(cells(list.rows[i], {ColTotal, ColAverage, ColGames}), c.totals[i]) << static_cast<int>(c.mode) << " page " << i + 1;
+        }
+        EXPECT_EQ(list.rows[0].cells[ColGameA], "09");
+        EXPECT_EQ(list.rows[1].cells[ColGameA], "9");
+        // The summary counts pages, whatever the mode.
+        EXPECT_EQ(statisticsPass(list, s, o).summary.games, "19");
+    }
+}
+
+TEST(Summary, HighGameHighSeriesAndCategories) {
+    const ScoreBook book = bookOf(record("20080503", "279,100,100", "Late", "L") +
+                                  record("20080501", "120,279,110", "Early", "E") +
+                                  record("20080502", "200,210,220,230,240,250,260,270", "Eight", "X"));
+    const ViewState s = stateFor(PeriodKind::Month, {2008, 5, 1});
+    ViewOptions o;
+    const ListResult list = listPass(book, s, o);
+    const Statistics st = statisticsPass(list, s, o);
+    EXPECT_EQ(st.summary.scope, sjis("全体"));
+    EXPECT_EQ(st.summary.highGame, "279");
+    EXPECT_EQ(st.summary.highGameDate, "[ 2008/05/01 ]") << "the earlier of two equal games";
+    EXPECT_EQ(st.summary.highGameHint, "Early  E|");
+    // 200+210+220 and 230+240+250 are complete; 260 and 270 are not a series.
+    EXPECT_EQ(st.summary.highSeries, "720");
+    EXPECT_EQ(st.summary.highSeriesDate, "[ 2008/05/02 ]");
+    EXPECT_EQ(st.summary.games, "14");
+    EXPECT_EQ(st.summary.total, "2868");
+    EXPECT_EQ(st.summary.average, "204.86");
+    // Games 7 and 8 of the 8-game page: categories 0, 3 and 5 only.
+    EXPECT_EQ(st.categorySums[0], 2868);
+    EXPECT_EQ(st.categorySums[1], 2868 - 260 - 270);
+    EXPECT_EQ(st.categorySums[3], 279 + 120 + 200 + 230 + 260);
+    EXPECT_EQ(st.categorySums[5], 100 + 279 + 210 + 240 + 270);
+    EXPECT_EQ(st.categorySums[2], 279 + 120 + 200 + 230);
+    EXPECT_EQ(st.categorySums[6], 100 + 110 + 220 + 250);
+    EXPECT_EQ(st.distribution[0][27], 3) << "279, 279 and 270 in the class 270..279";
+    EXPECT_EQ(st.distribution[6][22], 1);
+}
+
+TEST(Summary, SelectionAndEmptyView) {
+    const ScoreBook book = bookOf(record("20080501", "100,200") + record("20080502", "150") + record("20080503", "120"));
+    const ViewState s = stateFor(PeriodKind::Month, {2008, 5, 1});
+    ViewOptions o;
+    const ListResult list = listPass(book, s, o);
+    Statistics st = statisticsPass(list, s, o, {0, 2});
+    EXPECT_EQ(cp932ToUtf8(st.summary.scope), "選択");
+    EXPECT_EQ(st.summary.games, "3");
+    EXPECT_EQ(st.summary.total, "420");
+    EXPECT_EQ(st.selectedCount, 2);
+    st = statisticsPass(list, s, o);
+    EXPECT_EQ(cp932ToUtf8(st.summary.scope), "全体");
+    EXPECT_EQ(st.summary.games, "4");
+
+    const ViewState empty = stateFor(PeriodKind::Month, {2007, 5, 1});
+    st = statisticsPass(listPass(book, empty, o), empty, o);
+    const Summary& e = st.summary;
+    EXPECT_EQ((std::vector<std::string>{e.scope, e.games, e.total, e.average, e.highGame, e.highGameDate, e.highGameHint,
+                                        e.highSeries, e.highSeriesDate}),
+              (std::vector<std::string>{"", "0", "-----", "------", "---", "[ ----/--/-- ]", "", "---",
+                                        "[ ----/--/-- ]"}));
+    EXPECT_FALSE(e.hasGames);
+}
+
+TEST(MonthSlots, MonthAndRowMode) {
+    const ScoreBook book = bookOf(record("20080115", "100") + record("20080321", "110") + record("20080320", "120") +
+                                  record("20080320", "130") + record("20080320", "140"));
+    ViewState s = stateFor(PeriodKind::QuarterYear, {2008, 2, 21});
+    ViewOptions o;
+    o.closeDay = 20;  // accounting months Jan (12/21-1/20) .. Mar (2/21-3/20); the 21st is April
+    s.reference = {2008, 2, 21};
+    o.dateAscending = false;
+    ListResult list = listPass(book, s, o);
+    std::vector<std::string> slots;
+    for (const auto& r : list.rows) slots.push_back(r.cells[ColDate] + ":" + r.cells[ColSlot]);
+    EXPECT_EQ(slots, (std::vector<std::string>{"2008/03/20:0", "2008/03/20:0", "2008/03/20:0", "2008/01/15:2"}));
+    EXPECT_EQ(list.monthSlotCount, 12);
+    Statistics st = statisticsPass(list, stateFor(PeriodKind::QuarterYear, {2008, 2, 21}, {2008, 12, 31}), o);
+    EXPECT_EQ(st.slotLabels[0], "2008/03/01");
+    EXPECT_EQ(st.slotLabels[2], "2008/01/01");
+    EXPECT_EQ(st.slotCounts[0][0], 3);
+    EXPECT_EQ(st.slotSums[0][2], 100);
+
+    // Rows instead of months: within a day the higher page is more recent.
+    o.avgMonthly = false;
+    list = listPass(book, s, o);
+    slots.clear();
+    for (const auto& r : list.rows) slots.push_back(r.cells[ColPage] + ":" + r.cells[ColSlot]);
+    EXPECT_EQ(slots, (std::vector<std::string>{"1:2", "2:1", "3:0", "1:3"}));
+    EXPECT_EQ(list.monthSlotCount, 4);
+    st = statisticsPass(list, stateFor(PeriodKind::QuarterYear, {2008, 2, 21}, {2008, 12, 31}), o);
+    EXPECT_EQ(st.slotLabels[3], "2008/01/15");
+    EXPECT_EQ(st.slotLabels[4], "");
+}
+
+}  // namespace
+}  // namespace pinzo
