@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/baseline.h"
 #include "bench/book_generator.h"
 #include "core/score_file.h"
 
@@ -34,18 +35,7 @@ const std::filesystem::path& largestBookFile() {
     return path;
 }
 
-std::vector<std::string> splitLines(std::string_view bytes) {
-    std::vector<std::string> lines;
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-        std::size_t lf = bytes.find('\n', at);
-        if (lf == std::string_view::npos) lf = bytes.size();
-        std::size_t end = lf > at && bytes[lf - 1] == '\r' ? lf - 1 : lf;
-        lines.emplace_back(bytes.substr(at, end - at));
-        at = lf + 1;
-    }
-    return lines;
-}
+using pinzo::bench::splitLines;
 
 void BM_Baseline_SplitLines(benchmark::State& state) {
     const std::string& bytes = largestBook();

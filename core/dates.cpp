@@ -1,7 +1,6 @@
 #include "core/dates.h"
 
 #include <array>
-#include <cstdio>
 
 namespace pinzo {
 
@@ -55,9 +54,14 @@ int weekday(Date d) {
 }
 
 std::string slashed(Date d) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%04d/%02d/%02d", d.year, d.month, d.day);
-    return buf;
+    // Called for every score row: plain digits, no formatted output.
+    std::string s = "0000/00/00";
+    for (int i = 3, y = d.year; i >= 0; --i, y /= 10) s[static_cast<std::size_t>(i)] = static_cast<char>('0' + y % 10);
+    s[5] = static_cast<char>('0' + d.month / 10);
+    s[6] = static_cast<char>('0' + d.month % 10);
+    s[8] = static_cast<char>('0' + d.day / 10);
+    s[9] = static_cast<char>('0' + d.day % 10);
+    return s;
 }
 
 }  // namespace pinzo

@@ -168,12 +168,6 @@ int cellNumber(const std::string& s) {
     return v;
 }
 
-void sortByDate(std::vector<ScoreRow>& rows, bool ascending) {
-    std::stable_sort(rows.begin(), rows.end(), [ascending](const ScoreRow& a, const ScoreRow& b) {
-        return ascending ? a.date < b.date : a.date > b.date;
-    });
-}
-
 }  // namespace
 
 std::string averageText(long long total, long long games, bool decimalPoint) {
@@ -187,9 +181,10 @@ std::string averageText(long long total, long long games, bool decimalPoint) {
     const float q = static_cast<float>(static_cast<double>(total) / static_cast<double>(games));
     const double hundredths = std::floor(static_cast<double>(q) * 100.0 + 0.5);  // exact for a float
     const auto cents = static_cast<long long>(hundredths);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%lld.%02lld", cents / 100, cents % 100);
-    std::string text = buf;
+    std::string text = std::to_string(cents / 100);
+    text += '.';
+    text += static_cast<char>('0' + cents % 100 / 10);
+    text += static_cast<char>('0' + cents % 10);
     if (text.size() < 6) text.insert(0, 6 - text.size(), ' ');
     return text;
 }
@@ -258,23 +253,53 @@ ListResult listPass(const ScoreBook& book, const ViewState& state, const ViewOpt
 
     result.caption = captionHead(state.kind, state, o);
     if (state.kind != PeriodKind::Life) result.caption += periodText(state.kind, result.start, result.end, o);
-    const bool big = state.kind == PeriodKind::Life ? book.pageCount() > 100
-                     : state.kind == PeriodKind::Year || state.kind == PeriodKind::FullYear ? book.pageCount() > 400
-                                                                                             : false;
-    result.showPlaceholdersFirst = big;
+    if (state.kind == PeriodKind::Life) {
+        result.showPlaceholdersFirst = book.pageCount() > 100;
+    } else if (state.kind == PeriodKind::Year || state.kind == PeriodKind::FullYear) {
+        result.showPlaceholdersFirst = book.pageCount() > 400;
+    }
 
     const std::vector<bool> flags = filterFlags(book, state.view);
     const int from = result.start.number(), to = result.end.number();
-    auto& rows = result.rows;
+    // The order comes first, from the dates alone, so that every row is rows
+    // in its final place: moving whole rows in a sort costs more than
+    // building them.
+    struct Included {
+        int date;
+        int record;
+    };
+    std::vector<Included> included;
+    included.reserve(static_cast<std::size_t>(book.pageCount()));
     for (int r = 0; r < book.pageCount(); ++r) {
         if (!flags[static_cast<std::size_t>(r)]) continue;
-        const PageRecord page = book.page(r);
-        const std::string_view key = page.date();
+        const std::string_view key = book.page(r).date();
         int date = 0;
         for (char c : key) date = date * 10 + (c - '0');
-        if (key.size() != 8 || date < from || date >= to) continue;
+        if (key.size() == 8 && date >= from && date < to) included.push_back({date, r});
+    }
+    // Newest first; the pages of a date stay in book order, which is page order.
+    std::vector<std::size_t> order(included.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&included](std::size_t a, std::size_t b) { return included[a].date > included[b].date; });
+    std::vector<std::size_t> finalOrder = order;
+    if (o.dateAscending) {
+        std::stable_sort(finalOrder.begin(), finalOrder.end(),
+                         [&included](std::size_t a, std::size_t b) { return included[a].date < included[b].date; });
+    }
+    auto& rows = result.rows;
+    rows.resize(included.size());
+    // Position in the final list of each included record, and the newest-first
+    // order in those positions.
+    std::vector<std::size_t> place(included.size());
+    for (std::size_t i = 0; i < finalOrder.size(); ++i) place[finalOrder[i]] = i;
+    for (std::size_t& i : order) i = place[i];
 
-        ScoreRow row;
+    for (std::size_t k = 0; k < included.size(); ++k) {
+        const int r = included[k].record;
+        const int date = included[k].date;
+        const PageRecord page = book.page(r);
+        ScoreRow& row = rows[place[k]];
         row.date = date;
         row.page = page.pageNumber();
         const Date d = Date::fromNumber(date);
@@ -312,17 +337,16 @@ ListResult listPass(const ScoreBook& book, const ViewState& state, const ViewOpt
         c[ColGameA] = n == 9 && scoreContinues(line) ? "09" : std::to_string(n);
         c[ColPage] = page.keyLine().size() > 8 ? page.keyLine().substr(8, 1) : "";
         c[ColPos] = std::to_string(r * kLinesPerPage);
-        rows.push_back(std::move(row));
     }
-    sortByDate(rows, false);
 
     // Chain totals: the pages of a date are adjacent and in page order now,
     // so the page before is found through a map of (date, page).
     if (o.calc != CalcMode::Page) {
         std::unordered_map<int, std::size_t> at;
         at.reserve(rows.size());
-        for (std::size_t i = 0; i < rows.size(); ++i) at.emplace(rows[i].date * 10 + rows[i].page, i);
-        for (auto& row : rows) {
+        for (std::size_t i : order) at.emplace(rows[i].date * 10 + rows[i].page, i);
+        for (std::size_t i : order) {
+            ScoreRow& row = rows[i];
             if (row.page <= 1) continue;
             const auto it = at.find(row.date * 10 + row.page - 1);
             if (it == at.end()) continue;
@@ -358,17 +382,19 @@ ListResult listPass(const ScoreBook& book, const ViewState& state, const ViewOpt
         }
     } else {
         int counter = 0;
-        for (auto& row : rows) {
+        for (std::size_t i : order) {
+            ScoreRow& row = rows[i];
             row.slot = counter;
             if (!row.cells[ColAverage].empty()) ++counter;
         }
         if (o.calc == CalcMode::Page) {
             // Within a day the higher page counts as the more recent.
             int m = 0;
-            for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-                const int p = it->page;
+            for (auto it = order.rbegin(); it != order.rend(); ++it) {
+                ScoreRow& row = rows[*it];
+                const int p = row.page;
                 if (p > 1 && m == 0) m = p;
-                if (m > 0) it->slot = it->slot - 2 * p + m + 1;
+                if (m > 0) row.slot = row.slot - 2 * p + m + 1;
                 if (p == 1) m = 0;
             }
         }
@@ -376,8 +402,6 @@ ListResult listPass(const ScoreBook& book, const ViewState& state, const ViewOpt
     }
     result.monthSlotCount = std::min(result.monthSlotCount, kMonthSlots);
     for (auto& row : rows) row.cells[ColSlot] = std::to_string(row.slot);
-
-    if (o.dateAscending) sortByDate(rows, true);
     return result;
 }
 

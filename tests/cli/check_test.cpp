@@ -76,3 +76,55 @@ TEST(CliCheck, LoadsAPartialLastRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+const std::string sample = std::string("'") + PINZO_DATA + "/sample.txt'";
+
+// Figures of the sample tallied by hand (an awk script over the file) for one
+// year and one month.
+TEST(CliStats, YearAndMonthOfTheSample) {
+    CliRun r = runCli("stats " + sample + " --today 2026-12-13 --tab year --ref 2025-06");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const char* year[] = {
+        "{\"caption\":\"年間スコア [2025年01月01日～2025年12月31日]\",\n",
+        " \"period_start\":\"2025/01/01\",\n \"period_end\":\"2026/01/01\",\n \"scope\":\"全体\",\n",
+        " \"games\":\"295\",\n \"total\":\"51833\",\n \"average\":\"175.71\",\n",
+        " \"high_game\":\"247\",\n \"high_game_date\":\"[ 2025/09/23 ]\",\n"
+        " \"high_game_hint\":\"北浜ボウリングセンター  練習|\",\n",
+        " \"high_series\":\"646\",\n \"high_series_date\":\"[ 2025/11/08 ]\",\n",
+        " \"month_slot_count\":12,\n",
+    };
+    for (const char* part : year) EXPECT_NE(r.out.find(part), std::string::npos) << part;
+
+    r = runCli("stats " + sample + " --today 2026-12-13 --tab month --ref 2026-11 --short-period --remainder");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const char* month[] = {
+        "{\"caption\":\"月間スコア [2026年11月]\",\n",
+        " \"games\":\"26\",\n \"total\":\"4940\",\n \"average\":\"190\",\n",
+        " \"high_game\":\"245\",\n \"high_game_date\":\"[ 2026/11/09 ]\",\n",
+        " \"high_series\":\"616\",\n \"high_series_date\":\"[ 2026/11/23 ]\",\n",
+    };
+    for (const char* part : month) EXPECT_NE(r.out.find(part), std::string::npos) << part;
+}
+
+TEST(CliStats, RowsSelectionAndBadOptions) {
+    const CliRun r = runCli("stats " + sample + " --today 2026-12-13 --tab month --ref 2026-11 --rows --select 0");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find(" \"scope\":\"選択\",\n"), std::string::npos);
+    EXPECT_NE(r.out.find(" \"rows\":[\n  [\"2026/11/"), std::string::npos);
+
+    const char* bad[] = {"--tab week", "--close-day 10", "--select 999", "--today 2026-02-30", "--ref 1979-12",
+                         "--unknown", "--center a --center b --center c --center d"};
+    for (const char* options : bad) {
+        const CliRun b = runCli("stats " + sample + " " + options);
+        EXPECT_EQ(b.exitCode, 64) << options;
+        EXPECT_EQ(b.out, "") << options;
+        EXPECT_EQ(b.err.rfind("使い方: pinzo-cli stats FILE", 0), 0u) << options;
+    }
+    const CliRun missing = runCli("stats '" + fixtures + "/none.txt'");
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(missing.err, "スコアファイルを読み込みできません。\n");
+}
+
+}  // namespace
