@@ -108,6 +108,17 @@ TEST(CliStats, YearAndMonthOfTheSample) {
     for (const char* part : month) EXPECT_NE(r.out.find(part), std::string::npos) << part;
 }
 
+TEST(CliStats, CloseDayTwentyOnThe25th) {
+    // Past the close day the reference month is the next one; its accounting
+    // month runs from the 21st to the 20th.
+    const CliRun r = runCli("stats " + sample + " --today 2026-03-25 --close-day 20 --tab month --short-period");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("{\"caption\":\"月間スコア [2026年04月度]\",\n \"period_start\":\"2026/03/21\",\n"
+                          " \"period_end\":\"2026/04/21\",\n", 0),
+              0u)
+        << r.out.substr(0, 200);
+}
+
 TEST(CliStats, RowsSelectionAndBadOptions) {
     const CliRun r = runCli("stats " + sample + " --today 2026-12-13 --tab month --ref 2026-11 --rows --select 0");
     EXPECT_EQ(r.exitCode, 0) << r.err;
