@@ -41,6 +41,6 @@ int check(const std::string& path) {
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == "check") return check(argv[2]);
-    if (argc >= 3 && std::string_view(argv[1]) == "stats") return pinzo::cli::statsCommand({argv + 2, argv + argc});
+    if (argc >= 2 && std::string_view(argv[1]) == "stats") return pinzo::cli::statsCommand({argv + 2, argv + argc});
     return usage();
 }
