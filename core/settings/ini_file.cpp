@@ -1,0 +1,328 @@
+#include "core/settings/ini_file.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <system_error>
+
+#include "core/score_book.h"
+#include "core/settings/settings_text.h"
+
+namespace pinzo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// Position of c in s, stepping over double-byte characters: "]" and "\" are
+// also the second byte of characters such as ゾ and 表.
+std::size_t findChar(std::string_view s, char c) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == c) return i;
+        if (isLeadByte(static_cast<unsigned char>(s[i]))) ++i;
+    }
+    return std::string_view::npos;
+}
+
+bool quoted(std::string_view v) {
+    return v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front();
+}
+
+bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+
+// The part of a section name below parent, or nothing when it is not below.
+std::optional<std::string_view> below(std::string_view name, std::string_view parent) {
+    if (parent.empty()) return name;
+    if (name.size() <= parent.size() || name[parent.size()] != '\\') return std::nullopt;
+    if (!sameName(name.substr(0, parent.size()), parent)) return std::nullopt;
+    return name.substr(parent.size() + 1);
+}
+
+fs::path temporaryPathFor(const fs::path& target, FileSystem& files) {
+    static std::atomic<unsigned> counter{0};
+    const auto tick =
+        static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        fs::path temp = target;
+        temp.replace_filename("." + target.filename().string() + "." + std::to_string(tick % 1000000) + "-" +
+                              std::to_string(counter++) + ".tmp");
+        if (!files.exists(temp)) return temp;
+    }
+    return {};
+}
+
+}  // namespace
+
+bool sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto ca = static_cast<unsigned char>(a[i]);
+        const auto cb = static_cast<unsigned char>(b[i]);
+        if (isLeadByte(ca)) {
+            if (ca != cb || i + 1 >= a.size() || a[i + 1] != b[i + 1]) return false;
+            ++i;
+            continue;
+        }
+        auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+        if (lower(ca) != lower(cb)) return false;
+    }
+    return true;
+}
+
+IniDocument IniDocument::parse(std::string_view bytes) {
+    IniDocument doc;
+    auto sectionIndex = [&doc](std::string_view name) {
+        for (std::size_t i = 0; i < doc.sections_.size(); ++i) {
+            if (sameName(doc.sections_[i].name, name)) return i;
+        }
+        doc.sections_.push_back(Section{std::string(name), {}});
+        return doc.sections_.size() - 1;
+    };
+    // Values above the first section header belong to the top level.
+    std::optional<std::size_t> current;
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        std::string_view line = bytes.substr(0, end);
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        line = trim(line);
+        if (line.empty() || line.front() == ';') continue;
+        if (line.front() == '[') {
+            const std::size_t close = findChar(line, ']');
+            const std::size_t length = close == std::string_view::npos ? line.size() - 1 : close - 1;
+            // A name seen before goes on where it left off.
+            current = sectionIndex(trim(line.substr(1, length)));
+            continue;
+        }
+        const std::size_t eq = line.find('=');
+        if (eq == std::string_view::npos) continue;
+        const std::string_view key = trim(line.substr(0, eq));
+        std::string_view value = trim(line.substr(eq + 1));
+        if (key.empty()) continue;
+        if (quoted(value)) value = value.substr(1, value.size() - 2);
+        if (!current) current = sectionIndex("");
+        std::vector<Entry>& entries = doc.sections_[*current].entries;
+        // The first of two equal keys is the one that counts.
+        const bool seen =
+            std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return sameName(e.key, key); });
+        if (!seen) entries.push_back(Entry{std::string(key), std::string(value)});
+    }
+    return doc;
+}
+
+std::string IniDocument::bytes() const {
+    std::string out;
+    auto writeEntries = [&out](const Section& s) {
+        for (const Entry& e : s.entries) {
+            out += e.key;
+            out += '=';
+            const std::string_view v = e.value;
+            const bool needsQuotes = (!v.empty() && (isBlank(v.front()) || isBlank(v.back()))) || quoted(v);
+            if (needsQuotes) out += '"';
+            out += v;
+            if (needsQuotes) out += '"';
+            out += "\r\n";
+        }
+    };
+    for (const Section& s : sections_) {
+        if (s.name.empty()) writeEntries(s);
+    }
+    for (const Section& s : sections_) {
+        if (s.name.empty()) continue;
+        out += '[';
+        out += s.name;
+        out += "]\r\n";
+        writeEntries(s);
+    }
+    return out;
+}
+
+IniDocument::Section* IniDocument::section(std::string_view name) {
+    for (Section& s : sections_) {
+        if (sameName(s.name, name)) return &s;
+    }
+    return nullptr;
+}
+
+const IniDocument::Section* IniDocument::section(std::string_view name) const {
+    for (const Section& s : sections_) {
+        if (sameName(s.name, name)) return &s;
+    }
+    return nullptr;
+}
+
+const std::string* IniDocument::find(std::string_view sectionName, std::string_view key) const {
+    const Section* s = section(sectionName);
+    if (!s) return nullptr;
+    for (const Entry& e : s->entries) {
+        if (sameName(e.key, key)) return &e.value;
+    }
+    return nullptr;
+}
+
+bool IniDocument::set(std::string_view sectionName, std::string_view key, std::string_view value) {
+    if (hasLineBreak(sectionName) || hasLineBreak(key) || hasLineBreak(value)) return false;
+    if (findChar(sectionName, ']') != std::string_view::npos || trim(sectionName) != sectionName) return false;
+    if (key.empty() || trim(key) != key || key.find('=') != std::string_view::npos || key.front() == '[' ||
+        key.front() == ';') {
+        return false;
+    }
+    Section* s = section(sectionName);
+    if (!s) {
+        sections_.push_back(Section{std::string(sectionName), {}});
+        s = &sections_.back();
+    }
+    for (Entry& e : s->entries) {
+        if (sameName(e.key, key)) {
+            e.value = std::string(value);
+            return true;
+        }
+    }
+    s->entries.push_back(Entry{std::string(key), std::string(value)});
+    return true;
+}
+
+bool IniDocument::hasSection(std::string_view name) const { return section(name) != nullptr; }
+
+std::vector<std::string> IniDocument::sectionNames() const {
+    std::vector<std::string> names;
+    for (const Section& s : sections_) names.push_back(s.name);
+    return names;
+}
+
+std::vector<std::string> IniDocument::keys(std::string_view name) const {
+    std::vector<std::string> out;
+    if (const Section* s = section(name)) {
+        for (const Entry& e : s->entries) out.push_back(e.key);
+    }
+    return out;
+}
+
+void IniDocument::removeSection(std::string_view name) {
+    std::erase_if(sections_, [&](const Section& s) { return sameName(s.name, name); });
+}
+
+fs::path iniBackupPathFor(const fs::path& path) {
+    fs::path bak = path;
+    bak.replace_extension(settings_text::kBackupExtension);
+    return bak;
+}
+
+bool samePath(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    if (fs::equivalent(a, b, ec) && !ec) return true;
+    std::error_code ea, eb;
+    const fs::path na = fs::absolute(a, ea).lexically_normal();
+    const fs::path nb = fs::absolute(b, eb).lexically_normal();
+    return !ea && !eb && na == nb;
+}
+
+bool saveIniFile(const fs::path& path, std::string_view bytes, FileSystem& files, const fs::path& keep) {
+    // Save through a symbolic link to the file it names, not over the link.
+    fs::path target = path;
+    std::error_code ec;
+    if (fs::is_symlink(path, ec)) {
+        const fs::path resolved = fs::canonical(path, ec);
+        if (!ec) target = resolved;
+    }
+    if (!keep.empty() && samePath(target, keep)) return false;
+
+    const fs::path temp = temporaryPathFor(target, files);
+    if (temp.empty()) return false;
+    switch (files.writeNewFile(temp, bytes)) {
+        case WriteStatus::Written: break;
+        case WriteStatus::CannotCreate: return false;
+        case WriteStatus::WriteFailed: files.remove(temp); return false;
+    }
+
+    bool movedAside = false;
+    const fs::path bak = iniBackupPathFor(target);
+    if (files.exists(target)) {
+        files.copyPermissions(target, temp);
+        const bool bakIsKept = !keep.empty() && samePath(bak, keep);
+        if (bak != target && !bakIsKept) {
+            if (files.exists(bak)) files.remove(bak);
+            // A hard link keeps the file in place until the new one replaces
+            // it in one step; a rename is the fallback.
+            if (!files.hardLink(target, bak)) {
+                movedAside = files.rename(target, bak);
+                if (!movedAside) {
+                    files.remove(temp);
+                    return false;
+                }
+            }
+        }
+    }
+    if (!files.rename(temp, target)) {
+        if (movedAside) files.rename(bak, target);
+        files.remove(temp);
+        return false;
+    }
+    return true;
+}
+
+IniStore::IniStore(fs::path path, FileSystem& files, fs::path keep)
+    : path_(std::move(path)), files_(&files), keep_(std::move(keep)) {}
+
+IniStore IniStore::open(const fs::path& path, FileSystem& files) {
+    IniStore store(path, files);
+    std::string bytes;
+    if (!path.empty() && readWholeFile(path, bytes) == ReadStatus::Read) store.doc_ = IniDocument::parse(bytes);
+    return store;
+}
+
+std::optional<std::string> IniStore::find(std::string_view section, std::string_view key) {
+    const std::string* value = doc_.find(section, key);
+    if (!value) return std::nullopt;
+    return *value;
+}
+
+bool IniStore::put(std::string_view section, std::string_view key, std::string_view value) {
+    return doc_.set(section, key, value);
+}
+
+bool IniStore::hasKey(std::string_view section, std::string_view key) { return doc_.find(section, key) != nullptr; }
+
+bool IniStore::hasSection(std::string_view section) {
+    for (const std::string& name : doc_.sectionNames()) {
+        if (below(name, section)) return true;
+        if (sameName(name, section)) return true;
+    }
+    return false;
+}
+
+std::vector<std::string> IniStore::keys(std::string_view section) { return doc_.keys(section); }
+
+std::vector<std::string> IniStore::sections(std::string_view section) {
+    std::vector<std::string> out;
+    for (const std::string& name : doc_.sectionNames()) {
+        const std::optional<std::string_view> rest = below(name, section);
+        if (!rest || rest->empty()) continue;
+        const std::string child(rest->substr(0, findChar(*rest, '\\')));
+        const bool seen = std::any_of(out.begin(), out.end(), [&](const std::string& c) { return sameName(c, child); });
+        if (!seen) out.push_back(child);
+    }
+    return out;
+}
+
+bool IniStore::removeSection(std::string_view section) {
+    for (const std::string& name : doc_.sectionNames()) {
+        if (sameName(name, section) || below(name, section)) doc_.removeSection(name);
+    }
+    return true;
+}
+
+bool IniStore::commit() {
+    if (path_.empty()) return true;
+    return saveIniFile(path_, doc_.bytes(), *files_, keep_);
+}
+
+}  // namespace pinzo
