@@ -168,4 +168,14 @@ std::string generateScoreFile(const BookOptions& options) {
     return out;
 }
 
+const std::string& largestBook() {
+    static const std::string bytes = [] {
+        BookOptions options;
+        options.pages = kMaxPages;
+        options.firstYear = 2000;
+        return generateScoreFile(options);
+    }();
+    return bytes;
+}
+
 }  // namespace pinzo::bench

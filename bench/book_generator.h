@@ -15,4 +15,8 @@ struct BookOptions {
 // The bytes of a score file in the program's own form (Shift-JIS, CR LF).
 std::string generateScoreFile(const BookOptions& options);
 
+// The largest book a score file may hold: 5000 page records from 2000 on,
+// made once per process.
+const std::string& largestBook();
+
 }  // namespace pinzo::bench

@@ -4,6 +4,7 @@
 //   pinzo-make-book largest OUT     5000 page records
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "bench/book_generator.h"
@@ -13,15 +14,13 @@ int main(int argc, char** argv) {
         std::fputs("usage: pinzo-make-book sample|largest OUT\n", stderr);
         return 64;
     }
-    pinzo::bench::BookOptions options;
-    if (std::string_view(argv[1]) == "largest") {
-        options.pages = 5000;
-        options.firstYear = 2000;
-    } else if (std::string_view(argv[1]) != "sample") {
+    const std::string_view kind = argv[1];
+    if (kind != "largest" && kind != "sample") {
         std::fputs("usage: pinzo-make-book sample|largest OUT\n", stderr);
         return 64;
     }
-    const std::string bytes = pinzo::bench::generateScoreFile(options);
+    const std::string bytes =
+        kind == "largest" ? pinzo::bench::largestBook() : pinzo::bench::generateScoreFile({});
     std::FILE* f = std::fopen(argv[2], "wb");
     if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0) {
         std::perror(argv[2]);

@@ -14,15 +14,7 @@
 
 namespace {
 
-const std::string& largestBook() {
-    static const std::string bytes = [] {
-        pinzo::bench::BookOptions options;
-        options.pages = 5000;
-        options.firstYear = 2000;
-        return pinzo::bench::generateScoreFile(options);
-    }();
-    return bytes;
-}
+using pinzo::bench::largestBook;
 
 const std::filesystem::path& largestBookFile() {
     static const std::filesystem::path path = [] {

@@ -14,15 +14,7 @@
 
 namespace {
 
-const std::string& largestBook() {
-    static const std::string bytes = [] {
-        pinzo::bench::BookOptions options;
-        options.pages = 5000;
-        options.firstYear = 2000;
-        return pinzo::bench::generateScoreFile(options);
-    }();
-    return bytes;
-}
+using pinzo::bench::largestBook;
 
 void BM_Baseline_SplitLines(benchmark::State& state) {
     const std::string& bytes = largestBook();

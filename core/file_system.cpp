@@ -1,6 +1,9 @@
 #include "core/file_system.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <string>
 #include <system_error>
 
 #ifdef _WIN32
@@ -62,6 +65,18 @@ void FileSystem::copyPermissions(const fs::path& from, const fs::path& to) {
 FileSystem& FileSystem::real() {
     static FileSystem instance;
     return instance;
+}
+
+fs::path temporaryPathBeside(const fs::path& target, FileSystem& files) {
+    static std::atomic<unsigned> counter{0};
+    const auto tick = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        fs::path temp = target;
+        temp.replace_filename("." + target.filename().string() + "." + std::to_string(tick % 1000000) + "-" +
+                              std::to_string(counter++) + ".tmp");
+        if (!files.exists(temp)) return temp;
+    }
+    return {};
 }
 
 ReadStatus readWholeFile(const fs::path& p, std::string& out) {

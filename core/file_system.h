@@ -28,6 +28,10 @@ public:
     static FileSystem& real();
 };
 
+// A name in the same folder as target that does not exist yet, for a new
+// version to be written before it replaces target; empty when none is free.
+std::filesystem::path temporaryPathBeside(const std::filesystem::path& target, FileSystem& files);
+
 enum class ReadStatus { Read, CannotOpen };
 
 // Reads a whole file, used for small text files such as the centre list.

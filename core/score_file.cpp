@@ -1,8 +1,6 @@
 #include "core/score_file.h"
 
 #include <array>
-#include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <unordered_map>
@@ -258,22 +256,6 @@ fs::path backupPathFor(const fs::path& path) {
     return bak;
 }
 
-namespace {
-
-fs::path temporaryPathFor(const fs::path& target, FileSystem& files) {
-    static std::atomic<unsigned> counter{0};
-    const auto tick = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path temp = target;
-        temp.replace_filename("." + target.filename().string() + "." + std::to_string(tick % 1000000) + "-" +
-                              std::to_string(counter++) + ".tmp");
-        if (!files.exists(temp)) return temp;
-    }
-    return {};
-}
-
-}  // namespace
-
 SaveStatus saveScoreFile(const fs::path& path, const ScoreBook& book, FileSystem& files,
                          const std::function<void(int, int)>& progress) {
     // Save through a symbolic link to the file it names, not over the link.
@@ -283,7 +265,7 @@ SaveStatus saveScoreFile(const fs::path& path, const ScoreBook& book, FileSystem
         const fs::path resolved = fs::canonical(path, ec);
         if (!ec) target = resolved;
     }
-    const fs::path temp = temporaryPathFor(target, files);
+    const fs::path temp = temporaryPathBeside(target, files);
     if (temp.empty()) return SaveStatus::CannotCreate;
 
     switch (files.writeNewFile(temp, scoreFileBytes(book, progress))) {

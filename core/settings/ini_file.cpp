@@ -1,8 +1,6 @@
 #include "core/settings/ini_file.h"
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <system_error>
 
 #include "core/score_book.h"
@@ -44,19 +42,6 @@ std::optional<std::string_view> below(std::string_view name, std::string_view pa
     if (name.size() <= parent.size() || name[parent.size()] != '\\') return std::nullopt;
     if (!sameName(name.substr(0, parent.size()), parent)) return std::nullopt;
     return name.substr(parent.size() + 1);
-}
-
-fs::path temporaryPathFor(const fs::path& target, FileSystem& files) {
-    static std::atomic<unsigned> counter{0};
-    const auto tick =
-        static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path temp = target;
-        temp.replace_filename("." + target.filename().string() + "." + std::to_string(tick % 1000000) + "-" +
-                              std::to_string(counter++) + ".tmp");
-        if (!files.exists(temp)) return temp;
-    }
-    return {};
 }
 
 }  // namespace
@@ -235,7 +220,7 @@ bool saveIniFile(const fs::path& path, std::string_view bytes, FileSystem& files
     }
     if (!keep.empty() && samePath(target, keep)) return false;
 
-    const fs::path temp = temporaryPathFor(target, files);
+    const fs::path temp = temporaryPathBeside(target, files);
     if (temp.empty()) return false;
     switch (files.writeNewFile(temp, bytes)) {
         case WriteStatus::Written: break;
