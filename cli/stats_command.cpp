@@ -131,24 +131,28 @@ std::optional<Options> parse(const std::vector<std::string>& args) {
             int& n = a == "--center" ? centres : events;
             const auto v = sjis(value());
             ok = v && n < 3;
-            if (ok) (a == "--center" ? o.database.centres : o.database.events)[static_cast<std::size_t>(n++)] = *v;
+            if (ok) {
+                std::string* slots[2][3] = {{&o.database.Center1, &o.database.Center2, &o.database.Center3},
+                                            {&o.database.Event1, &o.database.Event2, &o.database.Event3}};
+                *slots[a == "--center" ? 0 : 1][n++] = *v;
+            }
             o.hasDatabase = true;
         } else if (a == "--center-exact") {
-            o.database.centreExact = 1;
+            o.database.CenterWord = true;
             o.hasDatabase = true;
         } else if (a == "--center-exclude") {
-            o.database.centreExclude = 1;
+            o.database.CenterSelect = 1;
             o.hasDatabase = true;
         } else if (a == "--event-exact") {
-            o.database.eventExact = true;
+            o.database.EventWord = true;
             o.hasDatabase = true;
         } else if (a == "--event-exclude") {
-            o.database.eventExclude = true;
+            o.database.EventSelect = true;
             o.hasDatabase = true;
         } else if (a == "--title") {
             const auto v = sjis(value());
             ok = v.has_value();
-            if (ok) o.database.title = *v;
+            if (ok) o.database.Title = *v;
             o.hasDatabase = true;
         } else if (a == "--db-title") {
             dbTitle = true;

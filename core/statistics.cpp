@@ -87,7 +87,7 @@ std::string periodText(PeriodKind kind, Date start, Date end, const ViewOptions&
 
 std::string captionHead(PeriodKind kind, const ViewState& s, const ViewOptions& o) {
     std::string caption;
-    if (o.dbTitle && s.view) caption = s.view->title;
+    if (o.dbTitle && s.view) caption = s.view->Title;
     if (caption.empty()) caption = Texts::get().kindNames[static_cast<std::size_t>(kind)];
     return caption;
 }
@@ -143,8 +143,9 @@ void periodOf(const ViewState& s, const ViewOptions& o, Date& start, Date& end) 
     }
 }
 
-bool nameMatches(const std::string& name, const std::array<std::string, 3>& words, bool exact) {
-    for (const std::string& w : words) {
+bool nameMatches(const std::string& name, const std::array<const std::string*, 3>& words, bool exact) {
+    for (const std::string* word : words) {
+        const std::string& w = *word;
         if (w.empty()) continue;
         if (exact ? name == w : name.find(w) != std::string::npos) return true;
     }
@@ -169,6 +170,21 @@ int cellNumber(const std::string& s) {
 }
 
 }  // namespace
+
+ViewOptions viewOptionsFrom(const SetupSettings& setup, const ChartSettings& chart) {
+    ViewOptions o;
+    o.closeDay = setup.CloseDay == 15 || setup.CloseDay == 20 || setup.CloseDay == 25 ? setup.CloseDay : -1;
+    o.fiscalYear = setup.FisicalYear;
+    o.shortPeriod = setup.ShortPeriod;
+    o.dbTitle = setup.DBTitle;
+    o.week = setup.Week;
+    o.decimalPoint = setup.DecimalPoint;
+    o.calc = setup.Culc == 0 ? CalcMode::Page : setup.Culc == 1 ? CalcMode::NextPage : CalcMode::Record;
+    o.pointStep5 = chart.PointStep;
+    o.avgMonthly = chart.AvgMonthly;
+    o.dateAscending = setup.Order != 2;  // only the descending order starts the date column downwards
+    return o;
+}
 
 std::string averageText(long long total, long long games, bool decimalPoint) {
     if (games <= 0) return std::string();
@@ -234,12 +250,14 @@ std::vector<bool> filterFlags(const ScoreBook& book, const DatabaseView* view) {
     for (int r = 0; r < book.pageCount(); ++r) {
         const PageRecord page = book.page(r);
         bool pass = true;
-        if (!view->centres[0].empty()) {
+        if (!view->Center1.empty()) {
             // Any non-zero exclude value leaves matching pages out.
-            pass = nameMatches(page.centre(), view->centres, view->centreExact != 0) == (view->centreExclude == 0);
+            pass = nameMatches(page.centre(), {&view->Center1, &view->Center2, &view->Center3}, view->CenterWord) ==
+                   (view->CenterSelect == 0);
         }
-        if (pass && !view->events[0].empty()) {
-            pass = nameMatches(page.event(), view->events, view->eventExact) == !view->eventExclude;
+        if (pass && !view->Event1.empty()) {
+            pass = nameMatches(page.event(), {&view->Event1, &view->Event2, &view->Event3}, view->EventWord) ==
+                   !view->EventSelect;
         }
         flags[static_cast<std::size_t>(r)] = pass;
     }

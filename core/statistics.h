@@ -14,6 +14,7 @@
 
 #include "core/dates.h"
 #include "core/score_book.h"
+#include "core/settings/settings_model.h"
 
 namespace pinzo {
 
@@ -35,17 +36,7 @@ constexpr int gameColumn(int i) { return 3 + i + i / 3; }
 constexpr int subtotalColumn(int t) { return 6 + 4 * t; }
 
 // A stored database view: a title and name conditions on centre and event.
-struct DatabaseView {
-    std::string title;
-    int period = 0;
-    int game = 0;
-    std::array<std::string, 3> centres;
-    std::array<std::string, 3> events;
-    int centreExclude = 0;  // CenterSelect
-    int centreExact = 0;    // CenterWord
-    bool eventExclude = false;
-    bool eventExact = false;
-};
+using DatabaseView = DatabaseViewSettings;
 
 // The options of the Setup and Chart settings that act on the view.
 struct ViewOptions {
@@ -60,6 +51,9 @@ struct ViewOptions {
     bool avgMonthly = true;
     bool dateAscending = true;  // the date column's sort direction
 };
+
+// The view options as the stored settings give them.
+ViewOptions viewOptionsFrom(const SetupSettings& setup, const ChartSettings& chart);
 
 struct ViewState {
     PeriodKind kind = PeriodKind::Life;

@@ -27,6 +27,30 @@ TEST(AverageText, BothForms) {
     }
 }
 
+TEST(ViewOptions, FromTheStoredSettings) {
+    SetupSettings setup;
+    ChartSettings chart;
+    ViewOptions o = viewOptionsFrom(setup, chart);
+    EXPECT_EQ(o.closeDay, -1);
+    EXPECT_EQ(o.calc, CalcMode::Page);
+    EXPECT_TRUE(o.dateAscending);
+    EXPECT_TRUE(o.decimalPoint);
+    EXPECT_TRUE(o.avgMonthly);
+    setup.CloseDay = 20;
+    setup.Culc = 2;
+    setup.Order = 2;
+    chart.PointStep = true;
+    o = viewOptionsFrom(setup, chart);
+    EXPECT_EQ(o.closeDay, 20);
+    EXPECT_EQ(o.calc, CalcMode::Record);
+    EXPECT_FALSE(o.dateAscending);
+    EXPECT_TRUE(o.pointStep5);
+    setup.CloseDay = 10;
+    setup.Culc = 1;
+    EXPECT_EQ(viewOptionsFrom(setup, chart).closeDay, -1);
+    EXPECT_EQ(viewOptionsFrom(setup, chart).calc, CalcMode::NextPage);
+}
+
 TEST(ReferenceDate, StartUpAndTabChange) {
     EXPECT_EQ(startupReferenceDate({2008, 3, 25}, false, 20), (Date{2008, 4, 25})) << "past the close day";
     EXPECT_EQ(startupReferenceDate({2008, 3, 20}, false, 20), (Date{2008, 3, 20}));
@@ -187,12 +211,12 @@ TEST(Rows, FilterFutureAndOrder) {
     EXPECT_EQ(st.summary.total, "330");
 
     DatabaseView view;
-    view.centres[0] = "Alpha";
+    view.Center1 = "Alpha";
     s.view = &view;
     EXPECT_EQ(listPass(book, s, o).rows.size(), 1u);
-    view.centreExclude = 1;
+    view.CenterSelect = 1;
     EXPECT_EQ(listPass(book, s, o).rows.size(), 3u);
-    view.centreExact = 1;
+    view.CenterWord = true;
     EXPECT_EQ(listPass(book, s, o).rows.size(), 4u) << "no name equals Alpha exactly";
 }
 
@@ -205,8 +229,8 @@ TEST(DatabaseFilter, CentreAndEventConditions) {
         const char* what;
         std::array<const char*, 3> centres;
         std::array<const char*, 3> events;
-        int centreExclude, centreExact;
-        bool eventExclude, eventExact;
+        int centreExclude;
+        bool centreExact, eventExclude, eventExact;
         std::vector<bool> expected;
     };
     const Case cases[] = {
@@ -222,14 +246,16 @@ TEST(DatabaseFilter, CentreAndEventConditions) {
     };
     for (const auto& c : cases) {
         DatabaseView v;
-        for (std::size_t i = 0; i < 3; ++i) {
-            v.centres[i] = sjis(c.centres[i]);
-            v.events[i] = sjis(c.events[i]);
-        }
-        v.centreExclude = c.centreExclude;
-        v.centreExact = c.centreExact;
-        v.eventExclude = c.eventExclude;
-        v.eventExact = c.eventExact;
+        v.Center1 = sjis(c.centres[0]);
+        v.Center2 = sjis(c.centres[1]);
+        v.Center3 = sjis(c.centres[2]);
+        v.Event1 = sjis(c.events[0]);
+        v.Event2 = sjis(c.events[1]);
+        v.Event3 = sjis(c.events[2]);
+        v.CenterSelect = c.centreExclude;
+        v.CenterWord = c.centreExact;
+        v.EventSelect = c.eventExclude;
+        v.EventWord = c.eventExact;
         EXPECT_EQ(filterFlags(book, &v), c.expected) << c.what;
     }
 }
