@@ -158,7 +158,7 @@ std::optional<Options> parse(const std::vector<std::string>& args) {
             dbTitle = true;
         } else if (a == "--select") {
             const auto v = value();
-            ok = v.has_value() && !v->empty();
+            ok = v.has_value() && !v->empty() && v->back() != ',';
             std::stringstream list(v.value_or(""));
             for (std::string item; ok && std::getline(list, item, ',');) {
                 const auto n = number(item);

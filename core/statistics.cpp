@@ -392,8 +392,12 @@ ListResult listPass(const ScoreBook& book, const ViewState& state, const ViewOpt
             row.slot = slot;
         }
         if (state.kind == PeriodKind::Life) {
+            // From the last day of the period back to its start: with a close
+            // day the floor of 1980 cuts an accounting month that still counts.
             int count = 0;
-            for (Date d = last; !(d < result.start) && count < kMonthSlots; d = addMonths(d, -1)) ++count;
+            for (Date d = addDays(result.end, -1); !(d < result.start) && count < kMonthSlots; d = addMonths(d, -1)) {
+                ++count;
+            }
             result.monthSlotCount = count;
         } else {
             result.monthSlotCount = 12;
@@ -425,23 +429,28 @@ ListResult listPass(const ScoreBook& book, const ViewState& state, const ViewOpt
 
 Statistics statisticsPass(const ListResult& list, const ViewState& state, const ViewOptions& o,
                           const std::vector<int>& selected) {
+    return statisticsPass(list.rows, list.end, state, o, selected);
+}
+
+Statistics statisticsPass(const std::vector<ScoreRow>& rows, Date periodEnd, const ViewState& state,
+                          const ViewOptions& o, const std::vector<int>& selected) {
     const Texts& texts = Texts::get();
     Statistics st;
-    std::vector<bool> isSelected(list.rows.size(), false);
+    std::vector<bool> isSelected(rows.size(), false);
     for (int i : selected) {
-        if (i >= 0 && static_cast<std::size_t>(i) < list.rows.size()) isSelected[static_cast<std::size_t>(i)] = true;
+        if (i >= 0 && static_cast<std::size_t>(i) < rows.size()) isSelected[static_cast<std::size_t>(i)] = true;
     }
     const bool anySelected = std::find(isSelected.begin(), isSelected.end(), true) != isSelected.end();
     st.selectedCount = static_cast<int>(std::count(isSelected.begin(), isSelected.end(), true));
 
     if (o.avgMonthly) {
-        Date d = addDays(list.end, -1);
+        Date d = addDays(periodEnd, -1);
         for (auto& label : st.slotLabels) {
             label = four(d.year) + "/" + two(d.month) + "/01";
             d = addMonths(d, -1);
         }
     }
-    int first = addDays(list.end, -1).number();
+    int first = addDays(periodEnd, -1).number();
     const int step = o.pointStep5 ? 5 : 10;
     const int today = state.today.number();
 
@@ -459,8 +468,8 @@ Statistics statisticsPass(const ListResult& list, const ViewState& state, const 
     } highGame, highSeries;
     long long games = 0, pins = 0;
 
-    for (std::size_t index = 0; index < list.rows.size(); ++index) {
-        const ScoreRow& row = list.rows[index];
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const ScoreRow& row = rows[index];
         if (row.date > today) continue;
         first = std::min(first, row.date);
         const int s = row.slot;
@@ -504,7 +513,7 @@ Statistics statisticsPass(const ListResult& list, const ViewState& state, const 
         const Date f = Date::fromNumber(first);
         const Date start = accountingMonthStart(f, o.closeDay);
         st.lifetimeStart = start;
-        st.lifetimeCaption = captionHead(state.kind, state, o) + periodText(state.kind, start, list.end, o);
+        st.lifetimeCaption = captionHead(state.kind, state, o) + periodText(state.kind, start, periodEnd, o);
     }
 
     Summary& sum = st.summary;

@@ -133,5 +133,9 @@ ListResult listPass(const ScoreBook& book, const ViewState& state, const ViewOpt
 // selected: indexes into rows; empty when no row is selected.
 Statistics statisticsPass(const ListResult& list, const ViewState& state, const ViewOptions& options,
                           const std::vector<int>& selected = {});
+// The same over rows as the list shows them now (the user may have sorted
+// them by another column); periodEnd is the list pass's end.
+Statistics statisticsPass(const std::vector<ScoreRow>& rows, Date periodEnd, const ViewState& state,
+                          const ViewOptions& options, const std::vector<int>& selected = {});
 
 }  // namespace pinzo

@@ -160,6 +160,14 @@ TEST(Lifetime, FloorAndCaptionFromTheFirstDataMonth) {
     EXPECT_EQ(list.start, (Date{1980, 1, 1}));
     EXPECT_EQ(list.end, (Date{2008, 6, 1}));
     EXPECT_EQ(list.monthSlotCount, 341) << "1980/01 .. 2008/05";
+    // With a close day the floor leaves the accounting month of January 1980
+    // in the span: its early days belong to it.
+    ViewOptions closeDay;
+    closeDay.closeDay = 20;
+    const ScoreBook early = bookOf(record("19800105", "150"));
+    const ListResult withClose = listPass(early, stateFor(PeriodKind::Life, {2008, 1, 21}, {2008, 2, 10}), closeDay);
+    ASSERT_EQ(withClose.rows.size(), 1u);
+    EXPECT_EQ(withClose.monthSlotCount, withClose.rows[0].slot + 1);
     const Statistics st = statisticsPass(list, s, o);
     EXPECT_EQ(st.lifetimeStart, (Date{1995, 3, 1}));
     EXPECT_EQ(cp932ToUtf8(st.lifetimeCaption), "生涯スコア [1995年03月01日～2008年05月31日]");
@@ -289,6 +297,21 @@ TEST(ChainTotals, ThreeModes) {
     }
 }
 
+TEST(ChainTotals, NextPageChainOfThreePages) {
+    const std::string nine = "100,100,100,100,100,100,100,100,100";
+    const ScoreBook book = bookOf(record("20080502", nine + ",") + record("20080502", nine + ",") +
+                                  record("20080502", "150,160"));
+    const ViewState s = stateFor(PeriodKind::Month, {2008, 5, 1});
+    ViewOptions o;
+    o.calc = CalcMode::NextPage;
+    const ListResult list = listPass(book, s, o);
+    ASSERT_EQ(list.rows.size(), 3u);
+    EXPECT_EQ(cells(list.rows[0], {ColTotal, ColAverage, ColGames}), (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(cells(list.rows[1], {ColTotal, ColAverage, ColGames}), (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(cells(list.rows[2], {ColTotal, ColAverage, ColGames}),
+              (std::vector<std::string>{"2110", "105.50", "20"}));
+}
+
 TEST(Summary, HighGameHighSeriesAndCategories) {
     const ScoreBook book = bookOf(record("20080503", "279,100,100", "Late", "L") +
                                   record("20080501", "120,279,110", "Early", "E") +
@@ -316,6 +339,18 @@ TEST(Summary, HighGameHighSeriesAndCategories) {
     EXPECT_EQ(st.categorySums[6], 100 + 110 + 220 + 250);
     EXPECT_EQ(st.distribution[0][27], 3) << "279, 279 and 270 in the class 270..279";
     EXPECT_EQ(st.distribution[6][22], 1);
+}
+
+TEST(Summary, TiesGoToTheEarlierDate) {
+    const ScoreBook book = bookOf(record("20080503", "200,200,200", "Late", "L") +
+                                  record("20080501", "250,150,200", "Early", "E"));
+    const ViewState s = stateFor(PeriodKind::Month, {2008, 5, 1});
+    ViewOptions o;
+    o.week = true;
+    const Statistics st = statisticsPass(listPass(book, s, o), s, o);
+    EXPECT_EQ(st.summary.highSeries, "600");
+    EXPECT_EQ(st.summary.highSeriesDate, "[ 2008/05/01 ]") << "the weekday is not part of the date";
+    EXPECT_EQ(st.summary.highSeriesHint, "Early  E|");
 }
 
 TEST(Summary, SelectionAndEmptyView) {

@@ -42,6 +42,7 @@ TEST(LineSplitter, LastLineWithoutLineFeed) {
     EXPECT_EQ(split("a\r", 1, 10), (std::vector<Seen>{{"a\r", 2, 2}}));
     EXPECT_TRUE(split("", 1, 10).empty());
     EXPECT_TRUE(split("\x1a" "abc", 1, 10).empty());
+    EXPECT_EQ(split("a\r\n\x1a" "b\r\n", 1, 10), (std::vector<Seen>{{"a", 1, 3}})) << "Ctrl-Z at a line start";
 }
 
 TEST(LineSplitter, StopsWhenTheSinkSaysSo) {
