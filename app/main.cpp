@@ -1,11 +1,29 @@
 #include <QApplication>
 
 #include "app/main_box.h"
+#include "app/qsettings_backend.h"
+#include "app/single_instance.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QString::fromUtf8(pinzo::kApplicationTitle));
-    pinzo::TMainBox window;
-    window.show();
+
+    // A second start raises the first window and ends without a word.
+    pinzo::SingleInstance instance;
+    if (!instance.claim()) return 0;
+
+    pinzo::Clock clock;
+    pinzo::FileDialogs dialogs;
+    pinzo::QSettingsKeyTree keyTree;
+    pinzo::TMainBox window({nullptr, &clock, &dialogs, &keyTree,
+                            QCoreApplication::applicationDirPath().toStdString()});
+    pinzo::MessageBoxPrompter prompter(&window);
+    window.setPrompter(&prompter);
+    QObject::connect(&instance, &pinzo::SingleInstance::raiseRequested, &window, [&window] {
+        window.showNormal();
+        window.raise();
+        window.activateWindow();
+    });
+    window.FormCreate();
     return QApplication::exec();
 }

@@ -1,12 +1,898 @@
 #include "app/main_box.h"
 
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "app/action_manager.h"
+#include "app/main_box_text.h"
+#include "app/score_list_model.h"
+#include "app/score_list_view.h"
+#include <QMenu>
+#include "core/center_import.h"
+#include "dialogs/date_box.h"
+#include "core/encoding.h"
+#include "core/score_file.h"
+
 namespace pinzo {
 
-TMainBox::TMainBox(QWidget* parent) : QMainWindow(parent) {
-    setObjectName("MainBox");
-    setWindowTitle(QString::fromUtf8(kApplicationTitle));
+namespace {
+
+QString fromSjis(const std::string& bytes) { return QString::fromStdString(cp932ToUtf8(bytes)); }
+std::string toSjis(const QString& text) { return utf8ToCp932(text.toStdString()).value_or(std::string()); }
+QString u8(const char* text) { return QString::fromUtf8(text); }
+
+// The period actions in tab order.
+const char* const kPeriodActions[] = {"LifeAction",      "YearAction",      "MonthAction",     "FullYearAction",
+                                      "HalfYearAction",  "ThirdYearAction", "QuaterYearAction"};
+const char* const kToolBarActions[] = {"FileAction", "EditAction", "VisionAction", "SetupAction", "DBAction",
+                                       "HelpAction"};
+const char* const kToolBars[] = {"FileToolBar", "EditToolBar", "VisionToolBar", "SetupToolBar", "DBToolBar",
+                                 "HelpToolBar"};
+
+QLabel* label(const char* name, const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+}  // namespace
+
+TMainBox::TMainBox(const MainBoxServices& services, QWidget* parent)
+    : QMainWindow(parent), services_(services) {
+    setObjectName(QStringLiteral("MainBox"));
+    settingsService_ = std::make_unique<SettingsService>(services_.programFolder, *services_.keyTree);
+    buildWindow();
+    connectActions();
+}
+
+TMainBox::~TMainBox() = default;
+
+QAction* TMainBox::action(const char* name) const { return actions_->action(QString::fromLatin1(name)); }
+
+void TMainBox::buildWindow() {
+    setWindowTitle(u8(kApplicationTitle));
     setMinimumSize(640, 480);
-    resize(800, 600);
+    resize(640, 520);
+
+    actions_ = new PinzoActionManager(this);
+    setMenuBar(actions_->createMainMenuBar(this));
+    for (QToolBar* bar : actions_->addToolBars(this)) toolBars_.push_back(bar);
+
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("ScoreTablePanel"));
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(2, 2, 2, 2);
+
+    // Upper part: period label and tabs over the list, the result panels
+    // at the right.
+    auto* upper = new QWidget(panel);
+    auto* upperLayout = new QVBoxLayout(upper);
+    upperLayout->setContentsMargins(0, 0, 0, 0);
+    upperLayout->setSpacing(2);
+    auto* head = new QHBoxLayout;
+    auto* headLeft = new QVBoxLayout;
+    periodLabel_ = label("ScorePeriodLabel", u8("生涯スコア"), upper);
+    QFont bold = periodLabel_->font();
+    bold.setBold(true);
+    periodLabel_->setFont(bold);
+    tabBar_ = new QTabBar(upper);
+    tabBar_->setObjectName(QStringLiteral("PinzoTabControl"));
+    for (const char* text : main_box_text::kTabs) tabBar_->addTab(u8(text));
+    tabBar_->setExpanding(false);
+    tabBar_->setDrawBase(false);
+    headLeft->addWidget(periodLabel_);
+    headLeft->addStretch();
+    head->addLayout(headLeft, 1);
+
+    auto framed = [upper](const char* name) {
+        auto* f = new QFrame(upper);
+        f->setObjectName(QString::fromLatin1(name));
+        f->setFrameShape(QFrame::StyledPanel);
+        return f;
+    };
+    QFrame* result = framed("ResultPanel");
+    auto* resultGrid = new QGridLayout(result);
+    resultGrid->setContentsMargins(4, 1, 4, 1);
+    resultGrid->setHorizontalSpacing(4);
+    resultGrid->setVerticalSpacing(1);
+    gameCountLabel_ = label("GameCountLabel", QStringLiteral("0"), result);
+    totalScoreLabel_ = label("TotalScoreLabel", QStringLiteral("-----"), result);
+    selectPanel_ = label("SelectPanel", u8("全体"), result);
+    avgScoreLabel_ = label("AvgScoreLabel", QStringLiteral("-----"), result);
+    for (QLabel* l : {gameCountLabel_, totalScoreLabel_, avgScoreLabel_}) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    selectPanel_->setAlignment(Qt::AlignCenter);
+    selectPanel_->setFrameShape(QFrame::StyledPanel);
+    resultGrid->addWidget(gameCountLabel_, 0, 0);
+    resultGrid->addWidget(label("TotalLabel", u8("G 合計"), result), 0, 1);
+    resultGrid->addWidget(totalScoreLabel_, 0, 2);
+    resultGrid->addWidget(selectPanel_, 1, 0);
+    resultGrid->addWidget(label("AvgLabel", QStringLiteral("Avg."), result), 1, 1);
+    resultGrid->addWidget(avgScoreLabel_, 1, 2);
+
+    auto highPanel = [&](const char* name, const char* title, const char* valueName, const char* dateName,
+                         QLabel*& value, QLabel*& date) {
+        QFrame* f = framed(name);
+        auto* g = new QGridLayout(f);
+        g->setContentsMargins(4, 1, 4, 1);
+        g->setVerticalSpacing(1);
+        g->addWidget(label(title == std::string("H/G") ? "HighGameLabel" : "HighSeriesLabel", u8(title), f), 0, 0);
+        value = label(valueName, QStringLiteral("---"), f);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        g->addWidget(value, 0, 1);
+        date = label(dateName, QStringLiteral("[ ----/--/-- ]"), f);
+        g->addWidget(date, 1, 0, 1, 2);
+        return f;
+    };
+    hgPanel_ = highPanel("HGPanel", "H/G", "HGLabel", "HGDLabel", hgLabel_, hgdLabel_);
+    hsPanel_ = highPanel("HSPanel", "H/S", "HSLabel", "HSDLabel", hsLabel_, hsdLabel_);
+    head->addWidget(result);
+    head->addWidget(hgPanel_);
+    head->addWidget(hsPanel_);
+    upperLayout->addLayout(head);
+    // The tabs get a row of their own so that all seven fit at the smallest
+    // window size, whatever the font.
+    upperLayout->addWidget(tabBar_);
+
+    model_ = new ScoreListModel(this);
+    listView_ = new ScoreListView(upper);
+    listView_->setScoreModel(model_);
+    listView_->setColumnWidths(program_.ScoreTable.W);
+    listView_->setColorSettings(scoreFile_.Color);
+    listView_->setContextMenuPolicy(Qt::CustomContextMenu);
+    QMenu* popup = actions_->createEditPopupMenu(listView_);
+    connect(listView_, &QWidget::customContextMenuRequested, popup,
+            [this, popup](const QPoint& at) { popup->popup(listView_->viewport()->mapToGlobal(at)); });
+    upperLayout->addWidget(listView_, 1);
+
+    // Lower part: the chart panel; the charts themselves come later.
+    chartPanel_ = new QWidget(panel);
+    chartPanel_->setObjectName(QStringLiteral("ChartPanel"));
+    auto* chartLayout = new QHBoxLayout(chartPanel_);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    hSplitter_ = new QSplitter(Qt::Horizontal, chartPanel_);
+    hSplitter_->setObjectName(QStringLiteral("HSplitter"));
+    auto* pointChart = new QFrame(hSplitter_);
+    pointChart->setObjectName(QStringLiteral("PointChart"));
+    pointChart->setFrameShape(QFrame::StyledPanel);
+    pointChart->setMinimumWidth(160);
+    auto* avgChart = new QFrame(hSplitter_);
+    avgChart->setObjectName(QStringLiteral("AvgChart"));
+    avgChart->setFrameShape(QFrame::StyledPanel);
+    hSplitter_->addWidget(pointChart);
+    hSplitter_->addWidget(avgChart);
+    chartLayout->addWidget(hSplitter_, 1);
+    auto* avgPanel = new QWidget(chartPanel_);
+    avgPanel->setObjectName(QStringLiteral("AvgPanel"));
+    avgPanel->setFixedWidth(115);
+    auto* avgLayout = new QVBoxLayout(avgPanel);
+    avgLayout->setContentsMargins(0, 0, 0, 0);
+    avgLayout->addWidget(label("CommonGameLabel", QString(), avgPanel));
+    auto* avgMemo = new QPlainTextEdit(avgPanel);
+    avgMemo->setObjectName(QStringLiteral("AvgMemo"));
+    avgMemo->setReadOnly(true);
+    avgLayout->addWidget(avgMemo, 1);
+    chartLayout->addWidget(avgPanel);
+
+    vSplitter_ = new QSplitter(Qt::Vertical, panel);
+    vSplitter_->setObjectName(QStringLiteral("VSplitter"));
+    vSplitter_->setHandleWidth(3);
+    vSplitter_->addWidget(upper);
+    vSplitter_->addWidget(chartPanel_);
+    vSplitter_->setStretchFactor(0, 1);
+    vSplitter_->setStretchFactor(1, 0);
+    chartPanel_->setMinimumHeight(120);
+    panelLayout->addWidget(vSplitter_);
+    setCentralWidget(panel);
+
+    statusBar()->setObjectName(QStringLiteral("PinzoStatusBar"));
+    progressBar_ = new QProgressBar(statusBar());
+    progressBar_->setObjectName(QStringLiteral("PinzoProgressBar"));
+    progressBar_->setFixedSize(405, 13);
+    progressBar_->setTextVisible(false);
+    progressBar_->hide();
+    statusBar()->addPermanentWidget(progressBar_);
+    showStatus(u8(main_box_text::kNoHint));
+}
+
+void TMainBox::connectActions() {
+    auto on = [this](const char* name, auto handler) {
+        connect(action(name), &QAction::triggered, this, handler);
+    };
+    on("NewFileAction", [this] { NewFileActionExecute(); });
+    on("OpenFileAction", [this] { OpenFileActionExecute(); });
+    on("SaveFileAction", [this] { SaveFileActionExecute(); });
+    on("SaveAsFileAction", [this] { SaveAsFileActionExecute(); });
+    on("CenterEntryAction", [this] { CenterEntryActionExecute(); });
+    on("CloseAction", [this] { close(); });
+    for (const char* name : {"DelPositionAction", "DelScoreTableAction", "DelChartAction", "DelDataBaseAction",
+                             "DelEntryAction", "DelOptionAction", "DelHistoryAction", "DelOthersAction",
+                             "DelAllAction"}) {
+        QAction* a = action(name);
+        connect(a, &QAction::triggered, this, [this, a] { DelResistryActionExecute(a->data().toInt()); });
+    }
+    for (int i = 0; i < 10; ++i) {
+        QAction* a = action(("HistoryAction" + std::to_string(i)).c_str());
+        connect(a, &QAction::triggered, this, [this, a] { HistoryActionExecute(a->data().toInt()); });
+    }
+    for (const char* name : kPeriodActions) {
+        QAction* a = action(name);
+        connect(a, &QAction::triggered, this, [this, a] { ScorePeriodActionExecute(a->data().toInt()); });
+    }
+    for (const char* name : {"PrevYearAction", "PrevMonthAction", "AppointAction", "NextMonthAction", "NextYearAction"}) {
+        QAction* a = action(name);
+        connect(a, &QAction::triggered, this, [this, a] { ScorePeriodChangeActionExecute(a->data().toInt()); });
+    }
+    for (int i = 0; i < 10; ++i) {
+        QAction* a = action(("DataBaseAction" + std::to_string(i)).c_str());
+        connect(a, &QAction::triggered, this, [this, a] { DataBaseActionExecute(a->data().toInt()); });
+    }
+    for (const char* name : {"LatestAction", "AscendAction", "DownAction"}) {
+        QAction* a = action(name);
+        connect(a, &QAction::triggered, this, [this, a] { OrderActionExecute(a); });
+    }
+    for (const char* name : {"CulcPageAction", "CulcNextAction", "CulcRecordAction"}) {
+        QAction* a = action(name);
+        connect(a, &QAction::triggered, this, [this, a] {
+            if (a->isChecked()) rebuildView();
+        });
+    }
+    for (const char* name : {"CloseDay30Action", "CloseDay15Action", "CloseDay20Action", "CloseDay25Action"}) {
+        QAction* a = action(name);
+        connect(a, &QAction::triggered, this, [this, a] {
+            if (a->isChecked()) PinzoTabControlChange();
+        });
+    }
+    on("FiscalYearAction", [this] {
+        if (action("YearAction")->isChecked()) PinzoTabControlChange();
+    });
+    on("DBTitleAction", [this] {
+        if (selectedView_ >= 0) rebuildView();
+    });
+    for (const char* name : {"ShortPeriodAction", "WeekAction", "DecimalPointAction"}) on(name, [this] { rebuildView(); });
+    for (std::size_t i = 0; i < std::size(kToolBarActions); ++i) {
+        QAction* a = action(kToolBarActions[i]);
+        QToolBar* bar = findChild<QToolBar*>(QString::fromLatin1(kToolBars[i]));
+        connect(a, &QAction::toggled, bar, &QToolBar::setVisible);
+    }
+    connect(action("StatusBarAction"), &QAction::toggled, statusBar(), &QStatusBar::setVisible);
+    connect(action("IniFileAction"), &QAction::toggled, this, [this](bool ini) { settingsService_->setIniMode(ini); });
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+        connect(menu, &QMenu::aboutToShow, this, &TMainBox::refreshHistoryMenu);
+    }
+    if (QMenu* views = action("DataBaseMainAction")->menu()) {
+        connect(views, &QMenu::aboutToShow, this, [this] {
+            for (int i = 1; i <= 9; ++i) {
+                action(("DataBaseAction" + std::to_string(i)).c_str())
+                    ->setText(fromSjis(scoreFile_.DataBase[static_cast<std::size_t>(i - 1)].Title) +
+                              QStringLiteral("(&%1)...").arg(i));
+            }
+        });
+    }
+
+    connect(tabBar_, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index >= 0 && index != tabBar_->currentIndex()) {
+            tabBar_->setCurrentIndex(index);
+            PinzoTabControlChange();
+        }
+    });
+    connect(listView_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { onSelectionChanged(); });
+}
+
+// --- Creation, settings and closing ---------------------------------------
+
+void TMainBox::FormCreate() {
+    const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
+    const ProgramSettings defaults =
+        programDefaults(toSjis(QString::fromStdString(services_.programFolder.string()) + QLatin1Char('/')),
+                        screen.width(), screen.height(), 640, 520);
+    program_ = settingsService_->loadProgramSettings(defaults);
+    scoreFilePath_ = fromSjis(program_.ScoreFileName);
+    applyProgramSettings();
+    setWindowTitle(u8(kApplicationTitle));
+    showGreeting();
+
+    const Date today = services_.clock->today();
+    currentYear_ = today.year;
+    currentMonth_ = today.month;
+    show();
+    modified_ = false;
+
+    if (scoreFilePath_.isEmpty() && QFileInfo::exists(QString::fromUtf8(score_file_text::kSampleFile)) &&
+        services_.prompter->confirm(u8(score_file_text::kSampleQuestion))) {
+        scoreFilePath_ = QString::fromUtf8(score_file_text::kSampleFile);
+        modified_ = true;
+    }
+    loadBook();
+
+    selectedView_ = -1;
+    refreshDatabaseHints();
+    model_->setDateDescending(action("DownAction")->isChecked());
+    reference_ = startupReferenceDate(today, action("PrevMonthStandardAction")->isChecked(), viewOptions().closeDay);
+    const Date again = services_.clock->today();
+    currentYear_ = again.year;
+    currentMonth_ = again.month;
+    PinzoTabControlChange();
+}
+
+void TMainBox::refreshDatabaseHints() {
+    for (int i = 1; i <= 9; ++i) {
+        const QString title = fromSjis(scoreFile_.DataBase[static_cast<std::size_t>(i - 1)].Title);
+        QAction* a = action(("DataBaseAction" + std::to_string(i)).c_str());
+        a->setToolTip(title);
+        a->setStatusTip(u8("「") + title + u8("」のスコアデータを表示します。"));
+    }
+}
+
+void TMainBox::showGreeting() {
+    QString greeting;
+    const std::string& version = program_.Version;
+    if (version < settings_text::kWrittenVersion) {
+        greeting = version == settings_text::kFirstVersion ? u8("ダウンロード") : u8("バージョンアップ");
+    } else if (program_.Counter % 20 == 0) {
+        greeting = u8("毎度、ご利用");
+    }
+    if (greeting.isEmpty()) return;
+    // The greeting stays up for two seconds without holding the window up.
+    auto* box = new QDialog(this, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                                      Qt::WindowTitleHint);
+    box->setObjectName(QStringLiteral("SplashBox"));
+    box->setWindowTitle(u8("お知らせ"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(box);
+    auto* message = label("MessageLabel", greeting, box);
+    QFont f = message->font();
+    f.setPointSizeF(f.pointSizeF() * 1.4);
+    f.setBold(true);
+    message->setFont(f);
+    message->setAlignment(Qt::AlignCenter);
+    layout->addWidget(message);
+    auto* thanks = label("ThanksLabel", u8("ありがとうございます！"), box);
+    thanks->setAlignment(Qt::AlignCenter);
+    layout->addWidget(thanks);
+    layout->addWidget(label("MakerLabel", u8("ピンゾー Ver.4.50  ぱらみ"), box));
+    box->show();
+    QTimer::singleShot(2000, box, &QWidget::close);
+}
+
+void TMainBox::applyProgramSettings() {
+    const SetupSettings& s = program_.Setup;
+    auto check = [this](const char* name, bool on) { action(name)->setChecked(on); };
+    check("PrevMonthStandardAction", s.PrevMonth);
+    check("DecimalPointAction", s.DecimalPoint);
+    check(s.Order == 1 ? "AscendAction" : s.Order == 2 ? "DownAction" : "LatestAction", true);
+    check(s.Culc == 0 ? "CulcPageAction" : s.Culc == 1 ? "CulcNextAction" : "CulcRecordAction", true);
+    check(s.CloseDay == 15 ? "CloseDay15Action" : s.CloseDay == 20 ? "CloseDay20Action"
+          : s.CloseDay == 25 ? "CloseDay25Action" : "CloseDay30Action", true);
+    check("WeekAction", s.Week);
+    check("FiscalYearAction", s.FisicalYear);
+    check("DBTitleAction", s.DBTitle);
+    check("ShortPeriodAction", s.ShortPeriod);
+    check("DataModifyAction", s.DataModify);
+    check("HistoryFileAction", s.HistoryFile);
+    check("AddEditAction", s.AddEdit);
+    check("FullMemoAction", s.Full);
+    check("StatusBarAction", s.StatusBar);
+    statusBar()->setVisible(s.StatusBar);
+    check("IniFileAction", settingsService_->iniMode());
+
+    const ControlBarSettings& c = program_.ControlBar;
+    const ToolBarPlace* places[] = {&c.File, &c.Edit, &c.Vision, &c.Setup, &c.DataBase, &c.Help};
+    for (std::size_t i = 0; i < std::size(kToolBarActions); ++i) {
+        action(kToolBarActions[i])->setChecked(places[i]->Visible);
+        if (QToolBar* bar = findChild<QToolBar*>(QString::fromLatin1(kToolBars[i]))) bar->setVisible(places[i]->Visible);
+    }
+
+    const PositionSettings& p = program_.Position;
+    if (p.MainWidth > 0 && p.MainHeight > 0) setGeometry(p.MainLeft, p.MainTop, p.MainWidth, p.MainHeight);
+    if (p.MainState == 1) setWindowState(Qt::WindowMaximized);
+
+    listView_->setColumnWidths(program_.ScoreTable.W);
+    vSplitter_->setSizes({std::max(1, height() - program_.ScoreTable.ChartHeight), program_.ScoreTable.ChartHeight});
+    hSplitter_->setSizes({program_.ScoreTable.ChartWidth, std::max(1, width() - program_.ScoreTable.ChartWidth - 115)});
+
+    tabBar_->setCurrentIndex(std::clamp(program_.ScoreIndex, 0, 6));
+}
+
+void TMainBox::collectProgramSettings() {
+    program_.ScoreFileName = toSjis(scoreFilePath_);
+    program_.ScoreIndex = tabBar_->currentIndex();
+    SetupSettings& s = program_.Setup;
+    auto on = [this](const char* name) { return action(name)->isChecked(); };
+    s.PrevMonth = on("PrevMonthStandardAction");
+    s.DecimalPoint = on("DecimalPointAction");
+    s.Order = on("LatestAction") ? 0 : on("AscendAction") ? 1 : 2;
+    s.Culc = on("CulcPageAction") ? 0 : on("CulcNextAction") ? 1 : 2;
+    s.CloseDay = on("CloseDay15Action") ? 15 : on("CloseDay20Action") ? 20 : on("CloseDay25Action") ? 25 : 30;
+    s.Week = on("WeekAction");
+    s.FisicalYear = on("FiscalYearAction");
+    s.DBTitle = on("DBTitleAction");
+    s.ShortPeriod = on("ShortPeriodAction");
+    s.DataModify = on("DataModifyAction");
+    s.HistoryFile = on("HistoryFileAction");
+    s.AddEdit = on("AddEditAction");
+    s.Full = on("FullMemoAction");
+    s.StatusBar = on("StatusBarAction");
+
+    ControlBarSettings& c = program_.ControlBar;
+    ToolBarPlace* places[] = {&c.File, &c.Edit, &c.Vision, &c.Setup, &c.DataBase, &c.Help};
+    for (std::size_t i = 0; i < std::size(kToolBarActions); ++i) {
+        places[i]->Visible = on(kToolBarActions[i]);
+        if (QToolBar* bar = findChild<QToolBar*>(QString::fromLatin1(kToolBars[i]))) {
+            places[i]->Left = bar->x();
+            places[i]->Top = bar->y();
+        }
+    }
+    PositionSettings& p = program_.Position;
+    p.MainState = isMaximized() ? 1 : isMinimized() ? -1 : 0;
+    if (p.MainState == 0) {
+        p.MainLeft = x();
+        p.MainTop = y();
+        p.MainWidth = width();
+        p.MainHeight = height();
+    }
+    program_.ScoreTable.W = listView_->columnWidths();
+    const QList<int> v = vSplitter_->sizes();
+    if (v.size() == 2) program_.ScoreTable.ChartHeight = v[1];
+    const QList<int> h = hSplitter_->sizes();
+    if (!h.isEmpty()) program_.ScoreTable.ChartWidth = h[0];
+}
+
+void TMainBox::applyScoreFileSettings() { listView_->setColorSettings(scoreFile_.Color); }
+
+bool TMainBox::closeRequest() {
+    if (!visibleAtClose_ || !isVisible()) return true;
+    if (modified_) return savePrompt() != Answer::Cancel;
+    return services_.prompter->confirm(u8(main_box_text::kQuit));
+}
+
+void TMainBox::closeEvent(QCloseEvent* event) {
+    if (!closeRequest()) {
+        event->ignore();
+        return;
+    }
+    if (visibleAtClose_ && isVisible()) {
+        collectProgramSettings();
+        SettingsResult r = settingsService_->saveProgramSettings(program_);
+        if (r) r = settingsService_->saveScoreFileSettings(scoreFilePath_.toStdString(), scoreFile_);
+        if (!r) services_.prompter->error(QString::fromStdString(r.message));
+    }
+    event->accept();
+}
+
+Answer TMainBox::savePrompt() {
+    if (!scoreFilePath_.isEmpty()) {
+        const Answer a = services_.prompter->yesNoCancel(
+            QFileInfo(scoreFilePath_).fileName() + u8(main_box_text::kChangedSuffix),
+            u8(main_box_text::kConfirmCaption), BoxIcon::Exclamation);
+        if (a == Answer::Yes) writeBook();
+        return a;
+    }
+    const QString path = services_.dialogs->saveFile(this, u8(main_box_text::kSaveAsTitle),
+                                                     u8(score_file_text::kFileFilter),
+                                                     fromSjis(program_.ScoreFileInitDir), QString());
+    if (!path.isEmpty()) {
+        scoreFilePath_ = path;
+        writeBook();
+        return Answer::Yes;
+    }
+    return services_.prompter->yesNo(u8(main_box_text::kDiscard), u8(main_box_text::kConfirmCaption),
+                                     BoxIcon::Exclamation, false)
+               ? Answer::Yes
+               : Answer::Cancel;
+}
+
+// --- Book loader and writer ------------------------------------------------
+
+void TMainBox::showStatus(const QString& text) { statusBar()->showMessage(text); }
+QString TMainBox::statusText() const { return statusBar()->currentMessage(); }
+
+void TMainBox::showProgress(qint64 maximum) {
+    progressBar_->setRange(0, static_cast<int>(std::min<qint64>(maximum, 32000)));
+    progressBar_->setValue(0);
+    if (maximum > 0 && statusBar()->isVisible()) progressBar_->show();
+}
+
+void TMainBox::hideProgress() { progressBar_->hide(); }
+
+void TMainBox::setCaption() {
+    setWindowTitle(scoreFilePath_.isEmpty() ? u8(kApplicationTitle)
+                                            : u8(kApplicationTitle) + QStringLiteral(" - ") +
+                                                  QFileInfo(scoreFilePath_).fileName());
+}
+
+void TMainBox::addToHistory(const QString& path) {
+    const std::string entry = toSjis(path);
+    auto& h = program_.History;
+    h.erase(std::remove(h.begin(), h.end(), entry), h.end());
+    h.insert(h.begin(), entry);
+    if (h.size() > 10) h.resize(10);
+}
+
+void TMainBox::loadBook() {
+    setEnabled(false);
+    action("SaveFileAction")->setEnabled(false);
+    settingsService_->loadScoreFileSettings(scoreFilePath_.toStdString(), scoreFile_);
+    applyScoreFileSettings();
+    for (;;) {
+        book_.clear();
+        if (scoreFilePath_.isEmpty()) break;
+        showStatus(u8(score_file_text::kReading));
+        const std::filesystem::path path = scoreFilePath_.toStdString();
+        std::uint64_t divisor = 1;
+        bool started = false;
+        const LoadResult r = loadScoreFile(path, book_, [&](std::uint64_t position, std::uint64_t size) {
+            if (!started) {
+                divisor = progressDivisor(size);
+                showProgress(static_cast<qint64>(size / divisor));
+                started = true;
+            }
+            progressBar_->setValue(static_cast<int>(position / divisor));
+        });
+        hideProgress();
+        if (r.status == LoadStatus::Loaded) {
+            setCaption();
+            showStatus(u8(score_file_text::kOpened));
+            action("SaveFileAction")->setEnabled(true);
+            if (action("HistoryFileAction")->isChecked()) addToHistory(scoreFilePath_);
+            break;
+        }
+        bool retry;
+        if (r.status == LoadStatus::CannotOpen) {
+            showStatus(u8(score_file_text::kNotReady));
+            retry = services_.prompter->retryCancel(u8(score_file_text::kCannotRead),
+                                                    u8(score_file_text::kReadErrorCaption));
+        } else {
+            showStatus(u8(score_file_text::kCannotRead));
+            retry = services_.prompter->retryCancel(
+                QString::fromStdString(loadErrorText(scoreFilePath_.toStdString(), r.code, r.line)),
+                u8(score_file_text::kReadErrorCaption));
+        }
+        if (!retry) scoreFilePath_.clear();
+    }
+    if (scoreFilePath_.isEmpty()) setWindowTitle(u8(kApplicationTitle));
+    setEnabled(true);
+}
+
+bool TMainBox::writeBook() {
+    setEnabled(false);
+    bool saved = false;
+    for (;;) {
+        showStatus(u8(score_file_text::kWriting));
+        showProgress(book_.lineCount());
+        const SaveStatus s = saveScoreFile(scoreFilePath_.toStdString(), book_, FileSystem::real(),
+                                           [this](int line, int) { progressBar_->setValue(std::min(line, 32000)); });
+        hideProgress();
+        action("SaveFileAction")->setEnabled(true);
+        if (s == SaveStatus::Saved) {
+            modified_ = false;
+            setCaption();
+            showStatus(u8(score_file_text::kSaved));
+            const SettingsResult r = settingsService_->saveScoreFileSettings(scoreFilePath_.toStdString(), scoreFile_);
+            if (!r) services_.prompter->error(QString::fromStdString(r.message));
+            saved = true;
+            break;
+        }
+        const bool cannotCreate = s == SaveStatus::CannotCreate;
+        showStatus(u8(cannotCreate ? score_file_text::kNotReady : score_file_text::kCannotWrite));
+        if (!services_.prompter->retryCancel(
+                u8(cannotCreate ? score_file_text::kCannotCreate : score_file_text::kCannotWrite),
+                u8(score_file_text::kWriteErrorCaption))) {
+            break;
+        }
+    }
+    setEnabled(true);
+    return saved;
+}
+
+// --- The view ---------------------------------------------------------------
+
+int TMainBox::currentTab() const { return tabBar_->currentIndex(); }
+
+ViewOptions TMainBox::viewOptions() const {
+    ViewOptions o;
+    auto on = [this](const char* name) { return action(name)->isChecked(); };
+    o.closeDay = on("CloseDay15Action") ? 15 : on("CloseDay20Action") ? 20 : on("CloseDay25Action") ? 25 : -1;
+    o.fiscalYear = on("FiscalYearAction");
+    o.shortPeriod = on("ShortPeriodAction");
+    o.dbTitle = on("DBTitleAction");
+    o.week = on("WeekAction");
+    o.decimalPoint = on("DecimalPointAction");
+    o.calc = on("CulcPageAction") ? CalcMode::Page : on("CulcNextAction") ? CalcMode::NextPage : CalcMode::Record;
+    o.pointStep5 = scoreFile_.Chart.PointStep;
+    o.avgMonthly = scoreFile_.Chart.AvgMonthly;
+    o.dateAscending = model_->ascending(ColDate);
+    return o;
+}
+
+ViewState TMainBox::viewState() const {
+    ViewState s;
+    s.kind = static_cast<PeriodKind>(std::clamp(tabBar_->currentIndex(), 0, 6));
+    s.reference = reference_;
+    s.today = services_.clock->today();
+    s.currentYear = currentYear_;
+    s.currentMonth = currentMonth_;
+    s.view = selectedView_ >= 0 ? &scoreFile_.DataBase[static_cast<std::size_t>(selectedView_)] : nullptr;
+    return s;
+}
+
+void TMainBox::runListPass() {
+    selectedRowCount_ = -1;
+    list_ = listPass(book_, viewState(), viewOptions());
+    periodLabel_->setText(fromSjis(list_.caption));
+    if (list_.showPlaceholdersFirst) {
+        stats_ = Statistics{};
+        stats_.summary = statisticsPass(std::vector<ScoreRow>{}, list_.end, viewState(), viewOptions()).summary;
+        showSummary();
+    }
+    model_->setRows(std::move(list_.rows));
+    list_.rows.clear();
+    if (model_->rowCount() > 0 && action("LatestAction")->isChecked()) listView_->scrollToBottom();
+}
+
+void TMainBox::runStatisticsPass() {
+    std::vector<int> selected;
+    for (const QModelIndex& index : listView_->selectionModel()->selectedRows()) selected.push_back(index.row());
+    std::sort(selected.begin(), selected.end());
+    stats_ = statisticsPass(model_->rows(), list_.end, viewState(), viewOptions(), selected);
+    if (stats_.lifetimeCaption.size() > 0) periodLabel_->setText(fromSjis(stats_.lifetimeCaption));
+    showSummary();
+    selectedRowCount_ = stats_.selectedCount;
+}
+
+void TMainBox::showSummary() {
+    const Summary& s = stats_.summary;
+    selectPanel_->setText(fromSjis(s.scope));
+    gameCountLabel_->setText(fromSjis(s.games));
+    totalScoreLabel_->setText(fromSjis(s.total));
+    avgScoreLabel_->setText(fromSjis(s.average));
+    hgLabel_->setText(fromSjis(s.highGame));
+    hgdLabel_->setText(fromSjis(s.highGameDate));
+    hsLabel_->setText(fromSjis(s.highSeries));
+    hsdLabel_->setText(fromSjis(s.highSeriesDate));
+    // The hint's short part ends at "|".
+    auto tip = [](const std::string& hint) { return fromSjis(hint.substr(0, hint.find('|'))); };
+    hgPanel_->setToolTip(tip(s.highGameHint));
+    hsPanel_->setToolTip(tip(s.highSeriesHint));
+    for (const char* name : {"DataAction", "TargetAction", "MemoAction", "HTMLAction", "EntryAction"}) {
+        // The dialogs behind these come later; until then they stay off.
+        action(name)->setEnabled(false);
+    }
+}
+
+void TMainBox::rebuildView() {
+    runListPass();
+    runStatisticsPass();
+}
+
+void TMainBox::updateNavigation() {
+    const NavigationEnabled n = navigationEnabled(static_cast<PeriodKind>(tabBar_->currentIndex()), reference_);
+    action("PrevYearAction")->setEnabled(n.previousYear);
+    action("PrevMonthAction")->setEnabled(n.previousMonth);
+    action("AppointAction")->setEnabled(n.chooseMonth);
+    action("NextMonthAction")->setEnabled(n.nextMonth);
+    action("NextYearAction")->setEnabled(n.nextYear);
+}
+
+void TMainBox::PinzoTabControlChange() {
+    setEnabled(false);
+    reference_ = normaliseReferenceDate(reference_, viewOptions().closeDay, shiftState_);
+    action(kPeriodActions[std::clamp(tabBar_->currentIndex(), 0, 6)])->setChecked(true);
+    updateNavigation();
+    rebuildView();
+    setEnabled(true);
+    listView_->setFocusPolicy(model_->rowCount() > 0 ? Qt::StrongFocus : Qt::NoFocus);
+    if (model_->rowCount() > 0) {
+        // Focused, not selected: a selection would narrow the summary.
+        listView_->selectionModel()->setCurrentIndex(listView_->indexAt(QPoint(0, 0)), QItemSelectionModel::NoUpdate);
+    }
+    tabBar_->setFocus();
+}
+
+void TMainBox::onSelectionChanged() {
+    if (selectedRowCount_ < 0) return;  // the list is being rebuilt
+    const bool any = listView_->selectionModel()->hasSelection();
+    if (any || selectedRowCount_ > 0) runStatisticsPass();
+}
+
+void TMainBox::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    const QList<int> v = vSplitter_->sizes();
+    if (v.size() == 2 && height() - v[1] < 179) vSplitter_->setSizes({v[0] + v[1] - (height() - 179), height() - 179});
+}
+
+// --- Commands ----------------------------------------------------------------
+
+void TMainBox::NewFileActionExecute() {
+    if (modified_ && savePrompt() == Answer::Cancel) return;
+    if (!services_.prompter->confirm(u8(main_box_text::kNewQuestion))) return;
+    scoreFilePath_.clear();
+    loadBook();
+    modified_ = false;
+    showStatus(u8(score_file_text::kCreatedNew));
+    PinzoTabControlChange();
+}
+
+void TMainBox::openPath(const QString& path) {
+    scoreFilePath_ = path;
+    loadBook();
+    modified_ = false;
+    PinzoTabControlChange();
+}
+
+void TMainBox::OpenFileActionExecute() {
+    if (modified_ && savePrompt() == Answer::Cancel) return;
+    const QString path = services_.dialogs->openFile(this, u8(main_box_text::kOpenTitle),
+                                                     u8(score_file_text::kFileFilter), fromSjis(program_.ScoreFileInitDir));
+    if (path.isEmpty()) return;
+    if (path == scoreFilePath_) {
+        services_.prompter->warning(u8(main_box_text::kAlreadyOpen));
+        return;
+    }
+    openPath(path);
+}
+
+void TMainBox::SaveFileActionExecute() {
+    if (scoreFilePath_.isEmpty()) {
+        SaveAsFileActionExecute();
+        return;
+    }
+    writeBook();
+}
+
+void TMainBox::SaveAsFileActionExecute() {
+    const QString path = services_.dialogs->saveFile(this, u8(main_box_text::kSaveAsTitle),
+                                                     u8(score_file_text::kFileFilter),
+                                                     fromSjis(program_.ScoreFileInitDir),
+                                                     QFileInfo(scoreFilePath_).fileName());
+    if (path.isEmpty()) return;
+    scoreFilePath_ = path;
+    writeBook();
+}
+
+void TMainBox::CenterEntryActionExecute() {
+    QString path = services_.dialogs->openFile(this, u8(center_import_text::kDialogTitle),
+                                               u8(center_import_text::kFileFilter), fromSjis(program_.ScoreFileInitDir));
+    for (;;) {
+        if (path.isEmpty()) return;
+        std::vector<std::string> names;
+        showStatus(u8(center_import_text::kReading));
+        const ImportStatus status = readCentreNames(std::filesystem::path(path.toStdString()), names);
+        if (status == ImportStatus::Imported) {
+            mergeCentreNames(program_.Center, names);
+            showStatus(u8(center_import_text::kDone));
+            return;
+        }
+        if (status == ImportStatus::NothingRead) return;
+        const bool cannotOpen = status == ImportStatus::CannotOpen;
+        showStatus(u8(cannotOpen ? center_import_text::kNotReady : center_import_text::kCannotRead));
+        if (!services_.prompter->retryCancel(u8(cannotOpen ? center_import_text::kCannotRead : center_import_text::kWrongFile),
+                                             u8(center_import_text::kReadErrorCaption))) {
+            return;
+        }
+    }
+}
+
+void TMainBox::HistoryActionExecute(int tag) {
+    if (tag < 0 || static_cast<std::size_t>(tag) >= program_.History.size()) return;
+    const QString path = fromSjis(program_.History[static_cast<std::size_t>(tag)]);
+    if (!QFileInfo::exists(path)) {
+        services_.prompter->error(u8(main_box_text::kFileNotFound));
+        return;
+    }
+    if (path == scoreFilePath_) {
+        services_.prompter->warning(u8(main_box_text::kAlreadyOpen));
+        return;
+    }
+    if (modified_ && savePrompt() == Answer::Cancel) return;
+    openPath(path);
+}
+
+void TMainBox::refreshHistoryMenu() {
+    const int n = action("HistoryFileAction")->isChecked() ? static_cast<int>(std::min<std::size_t>(program_.History.size(), 10)) : 0;
+    const QFontMetrics metrics(font());
+    for (int i = 0; i < 10; ++i) {
+        QAction* a = action(("HistoryAction" + std::to_string((i + 1) % 10)).c_str());
+        if (i == 0) {
+            a->setVisible(true);
+            a->setEnabled(n > 0);
+        } else {
+            a->setVisible(n > i);
+        }
+        if (i >= n) continue;
+        const QString path = fromSjis(program_.History[static_cast<std::size_t>(i)]);
+        const QString accel = i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QStringLiteral("&0 ");
+        a->setText(accel + metrics.elidedText(path, Qt::ElideLeft, 200));
+        a->setToolTip(metrics.elidedText(path, Qt::ElideLeft, 540) + u8(main_box_text::kOpenHistorySuffix));
+        a->setStatusTip(a->toolTip());
+    }
+    if (n == 0) {
+        QAction* first = action("HistoryAction1");
+        first->setText(u8(main_box_text::kEmptyHistory));
+        first->setToolTip(u8(main_box_text::kEmptyHistoryHint));
+        first->setStatusTip(u8(main_box_text::kEmptyHistoryHint));
+    }
+}
+
+void TMainBox::DelResistryActionExecute(int tag) {
+    if (!services_.prompter->yesNo(u8(settings_text::kDeleteQuestion), u8(settings_text::kDeleteCaption),
+                                   BoxIcon::Exclamation, true)) {
+        return;
+    }
+    const SettingsResult r = settingsService_->deleteSettings(tag);
+    if (!r) services_.prompter->inform(QString::fromStdString(r.message), u8(kApplicationTitle));
+    // Closing a hidden window asks nothing and writes nothing.
+    visibleAtClose_ = false;
+    hide();
+    close();
+}
+
+void TMainBox::ScorePeriodActionExecute(int tag) {
+    tabBar_->setCurrentIndex(std::clamp(tag, 0, 6));
+    PinzoTabControlChange();
+}
+
+void TMainBox::ScorePeriodChangeActionExecute(int tag) {
+    if (tag == 0) {
+        TDateBox box(reference_, action("YearAction")->isChecked(), *services_.prompter, this);
+        if (box.exec() != QDialog::Accepted) return;
+        reference_ = box.reference();
+        PinzoTabControlChange();
+        return;
+    }
+    reference_ = addMonths(reference_, tag);
+    PinzoTabControlChange();
+}
+
+void TMainBox::DataBaseActionExecute(int tag) {
+    const int old = selectedView_;
+    if (old == -1) standardViewTab_ = tabBar_->currentIndex();
+    if (tag == 0) {
+        selectedView_ = -1;
+        if (tabBar_->currentIndex() != standardViewTab_) {
+            tabBar_->setCurrentIndex(standardViewTab_);
+            PinzoTabControlChange();
+            return;
+        }
+    } else {
+        selectedView_ = tag - 1;
+        const int period = std::clamp(scoreFile_.DataBase[static_cast<std::size_t>(tag - 1)].Period, 0, 6);
+        if (tabBar_->currentIndex() != period) {
+            tabBar_->setCurrentIndex(period);
+            PinzoTabControlChange();
+            return;
+        }
+    }
+    if (selectedView_ != old) PinzoTabControlChange();
+}
+
+void TMainBox::OrderActionExecute(QAction* a) {
+    if (!a->isChecked()) return;
+    model_->applyDateOrder(a != action("DownAction"));
+    rebuildView();
 }
 
 }  // namespace pinzo

@@ -1,17 +1,165 @@
 #pragma once
-// The main window. For now only its frame: menus, the score list and the
-// charts come with the main window work.
+// The main window: the score book and everything that lives as long as the
+// program, the score list of one period with its summary, and the commands.
 
 #include <QMainWindow>
+#include <QPointer>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/clock.h"
+#include "app/file_dialogs.h"
+#include "app/prompter.h"
+#include "core/score_book.h"
+#include "core/settings/settings_model.h"
+#include "core/settings/settings_service.h"
+#include "core/statistics.h"
+
+class QAction;
+class QLabel;
+class QProgressBar;
+class QSplitter;
+class QTabBar;
+class QTableView;
+class QToolBar;
 
 namespace pinzo {
 
+class PinzoActionManager;
+class ScoreListModel;
+class ScoreListView;
+
 inline constexpr const char* kApplicationTitle = "ピンゾー Ver.4.50";
+
+// What the window needs from outside; tests hand in their own.
+struct MainBoxServices {
+    Prompter* prompter = nullptr;
+    const Clock* clock = nullptr;
+    FileDialogs* dialogs = nullptr;
+    KeyTree* keyTree = nullptr;
+    std::filesystem::path programFolder;  // where pinzo4.ini may lie
+};
 
 class TMainBox : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TMainBox(QWidget* parent = nullptr);
+    explicit TMainBox(const MainBoxServices& services, QWidget* parent = nullptr);
+    ~TMainBox() override;
+
+    // The creation handler: settings, greeting, sample offer, the book, the
+    // first view. Separate from the constructor so that tests can prepare.
+    void FormCreate();
+
+    // The flows of the commands, callable from tests.
+    void loadBook();
+    bool writeBook();
+    Answer savePrompt();
+    bool closeRequest();
+    void PinzoTabControlChange();
+    void NewFileActionExecute();
+    void OpenFileActionExecute();
+    void SaveFileActionExecute();
+    void SaveAsFileActionExecute();
+    void CenterEntryActionExecute();
+    void HistoryActionExecute(int tag);
+    void DelResistryActionExecute(int tag);
+    void ScorePeriodActionExecute(int tag);
+    void ScorePeriodChangeActionExecute(int tag);
+    void DataBaseActionExecute(int tag);
+    void OrderActionExecute(QAction* action);
+    void refreshHistoryMenu();
+    void refreshDatabaseHints();
+
+    // State, for the commands of other windows and for tests.
+    const ScoreBook& book() const { return book_; }
+    ScoreBook& book() { return book_; }
+    const QString& scoreFilePath() const { return scoreFilePath_; }
+    void setScoreFilePath(const QString& path) { scoreFilePath_ = path; }
+    bool modified() const { return modified_; }
+    void setModified(bool on) { modified_ = on; }
+    Date referenceDate() const { return reference_; }
+    void setReferenceDate(Date d) { reference_ = d; }
+    int selectedDatabaseView() const { return selectedView_; }
+    const ProgramSettings& programSettings() const { return program_; }
+    ScoreFileSettings& scoreFileSettings() { return scoreFile_; }
+    const ListResult& listResult() const { return list_; }
+    const Statistics& statistics() const { return stats_; }
+    ScoreListModel* scoreListModel() const { return model_; }
+    ScoreListView* scoreListView() const { return listView_; }
+    QTabBar* tabs() const { return tabBar_; }
+    QString statusText() const;
+    QAction* action(const char* name) const;
+    int currentTab() const;
+    SettingsService& settings() { return *settingsService_; }
+    // The real boxes need the window as their parent, so they come after it.
+    void setPrompter(Prompter* prompter) { services_.prompter = prompter; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildWindow();
+    void connectActions();
+    void applyProgramSettings();
+    void collectProgramSettings();
+    void applyScoreFileSettings();
+    void showStatus(const QString& text);
+    void showProgress(qint64 maximum);
+    void hideProgress();
+    void setCaption();
+    void addToHistory(const QString& path);
+    void runListPass();
+    void runStatisticsPass();
+    void rebuildView();
+    void showSummary();
+    void updateNavigation();
+    void onSelectionChanged();
+    void showGreeting();
+    ViewOptions viewOptions() const;
+    ViewState viewState() const;
+    void openPath(const QString& path);
+
+    MainBoxServices services_;
+    std::unique_ptr<SettingsService> settingsService_;
+    ScoreBook book_;
+    ProgramSettings program_;
+    ScoreFileSettings scoreFile_;
+    QString scoreFilePath_;
+    bool modified_ = false;
+    Date reference_;
+    int currentYear_ = 0;
+    int currentMonth_ = 0;
+    int shiftState_ = 0;
+    int selectedView_ = -1;
+    int standardViewTab_ = 0;
+    int selectedRowCount_ = 0;
+    bool visibleAtClose_ = true;
+    ListResult list_;
+    Statistics stats_;
+
+    PinzoActionManager* actions_ = nullptr;
+    ScoreListModel* model_ = nullptr;
+    ScoreListView* listView_ = nullptr;
+    QTabBar* tabBar_ = nullptr;
+    QLabel* periodLabel_ = nullptr;
+    QLabel* selectPanel_ = nullptr;
+    QLabel* gameCountLabel_ = nullptr;
+    QLabel* totalScoreLabel_ = nullptr;
+    QLabel* avgScoreLabel_ = nullptr;
+    QLabel* hgLabel_ = nullptr;
+    QLabel* hgdLabel_ = nullptr;
+    QLabel* hsLabel_ = nullptr;
+    QLabel* hsdLabel_ = nullptr;
+    QWidget* hgPanel_ = nullptr;
+    QWidget* hsPanel_ = nullptr;
+    QSplitter* vSplitter_ = nullptr;
+    QSplitter* hSplitter_ = nullptr;
+    QWidget* chartPanel_ = nullptr;
+    QProgressBar* progressBar_ = nullptr;
+    std::vector<QToolBar*> toolBars_;
 };
 
 }  // namespace pinzo

@@ -1,18 +1,276 @@
-#include <QtTest>
+// The main window driven as a user drives it, with scripted boxes, chosen
+// files and a fixed day.
 
 #include "app/main_box.h"
 
-class MainBoxTest : public QObject {
-    Q_OBJECT
-private slots:
-    void showsTheApplicationTitle() {
-        pinzo::TMainBox box;
-        box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
-        QCOMPARE(box.windowTitle(), QStringLiteral("ピンゾー Ver.4.50"));
-        QCOMPARE(box.minimumSize(), QSize(640, 480));
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QSettings>
+#include <QTabBar>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include "app/qsettings_backend.h"
+#include "app/score_list_model.h"
+#include "app/score_list_view.h"
+#include "app/single_instance.h"
+#include "dialogs/date_box.h"
+#include "dialogs/number_edit.h"
+#include "tests/app/scripted_prompter.h"
+#include "tests/core/test_support.h"
+
+namespace pinzo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempDir;
+
+QString q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+class ChosenFiles : public FileDialogs {
+public:
+    QString open, save;
+    int saveAsked = 0;
+    QString openFile(QWidget*, const QString&, const QString&, const QString&) override { return open; }
+    QString saveFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
+        ++saveAsked;
+        return save;
     }
 };
 
-QTEST_MAIN(MainBoxTest)
-#include "main_box_test.moc"
+class MainBoxTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    test::ScriptedPrompter prompter;
+    FixedClock clock{{2026, 12, 13}};
+    ChosenFiles files;
+    std::unique_ptr<QSettingsKeyTree> tree;
+    std::unique_ptr<TMainBox> box;
+    QString oldCwd = QDir::currentPath();
+
+    void SetUp() override {
+        fs::create_directories(dir / "program");
+        fs::create_directories(dir / "work");
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString((dir / "config").string()));
+        QDir::setCurrent(QString::fromStdString((dir / "work").string()));
+        tree = std::make_unique<QSettingsKeyTree>();
+    }
+    void TearDown() override {
+        if (box) box->setModified(false);
+        box.reset();
+        QDir::setCurrent(oldCwd);
+    }
+    TMainBox& start() {
+        box = std::make_unique<TMainBox>(MainBoxServices{&prompter, &clock, &files, tree.get(), dir / "program"});
+        box->FormCreate();
+        return *box;
+    }
+    QString text(const char* name) { return box->findChild<QLabel*>(q(name))->text(); }
+    void copySample(const fs::path& to) { fs::copy_file(fs::path(PINZO_DATA) / "sample.txt", to); }
+};
+
+TEST_F(MainBoxTest, FirstStartWithoutSettingsOrSample) {
+    TMainBox& b = start();
+    EXPECT_TRUE(prompter.boxes.empty());
+    EXPECT_EQ(b.windowTitle(), q("ピンゾー Ver.4.50"));
+    EXPECT_TRUE(b.book().empty());
+    EXPECT_EQ(b.scoreListModel()->rowCount(), 0);
+    EXPECT_EQ(text("GameCountLabel"), q("0"));
+    EXPECT_EQ(text("TotalScoreLabel"), q("-----"));
+    EXPECT_EQ(text("AvgScoreLabel"), q("------"));
+    EXPECT_EQ(text("HGDLabel"), q("[ ----/--/-- ]"));
+    EXPECT_EQ(text("ScorePeriodLabel"), q("生涯スコア [2026年12月01日～2026年12月31日]"));
+    EXPECT_EQ(b.scoreListView()->focusPolicy(), Qt::NoFocus) << "an empty list is no tab stop";
+}
+
+TEST_F(MainBoxTest, AcceptingTheSampleLoadsItAndAsksToSaveAtClose) {
+    copySample(dir / "work" / "sample.txt");
+    prompter.answers = {1};
+    TMainBox& b = start();
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0].text, q("サンプルのスコアデータを読み込みますか？"));
+    EXPECT_EQ(b.windowTitle(), q("ピンゾー Ver.4.50 - sample.txt"));
+    EXPECT_EQ(b.book().pageCount(), 300);
+    EXPECT_TRUE(b.modified());
+    EXPECT_EQ(b.statusText(), q("スコアファイルを開きました。"));
+    EXPECT_EQ(text("SelectPanel"), q("全体"));
+
+    prompter.answers = {2};  // Cancel keeps the program open
+    EXPECT_FALSE(b.closeRequest());
+    EXPECT_EQ(prompter.boxes.back().text, q("sample.txt が変更されています...　保存しますか？　"));
+    EXPECT_EQ(prompter.boxes.back().caption, q("確認"));
+}
+
+TEST_F(MainBoxTest, ALoadErrorOffersRetryThenCancelLeavesAnEmptyBook) {
+    const fs::path broken = fs::path(PINZO_FIXTURES) / "bad_separator.txt";
+    TMainBox& b = start();
+    prompter.answers = {1, 0};
+    files.open = QString::fromStdString(broken.string());
+    b.OpenFileActionExecute();
+    const QString expected = QString::fromStdString(broken.string()) + q(" の\n28行目で スコアの区切りが正しくありません。");
+    ASSERT_EQ(prompter.boxes.size(), 2u);
+    for (const auto& shown : prompter.boxes) {
+        EXPECT_EQ(shown.kind, q("retry"));
+        EXPECT_EQ(shown.text, expected);
+        EXPECT_EQ(shown.caption, q("読み込みエラー"));
+    }
+    EXPECT_TRUE(b.scoreFilePath().isEmpty());
+    EXPECT_TRUE(b.book().empty());
+    EXPECT_EQ(b.windowTitle(), q("ピンゾー Ver.4.50"));
+    EXPECT_FALSE(b.action("SaveFileAction")->isEnabled());
+}
+
+TEST_F(MainBoxTest, SavePromptWithoutAFileName) {
+    TMainBox& b = start();
+    b.setModified(true);
+    prompter.answers = {0};  // "データを破棄して終了しますか？" No
+    EXPECT_FALSE(b.closeRequest());
+    EXPECT_EQ(files.saveAsked, 1);
+    EXPECT_EQ(prompter.boxes.back().text, q("データを破棄して終了しますか？"));
+    prompter.answers = {1};
+    EXPECT_TRUE(b.closeRequest()) << "Yes discards";
+
+    b.setModified(false);
+    prompter.answers = {0};
+    EXPECT_FALSE(b.closeRequest());
+    EXPECT_EQ(prompter.boxes.back().text, q("終了してもよろしいですか？"));
+}
+
+TEST_F(MainBoxTest, SavingWritesTheFileAndClearsTheModifiedFlag) {
+    copySample(dir / "work" / "sample.txt");
+    prompter.answers = {1};
+    TMainBox& b = start();
+    files.save = QString::fromStdString((dir / "work" / "copy.txt").string());
+    b.SaveAsFileActionExecute();
+    EXPECT_FALSE(b.modified());
+    EXPECT_EQ(b.statusText(), q("スコアファイルを保存しました。"));
+    EXPECT_EQ(b.windowTitle(), q("ピンゾー Ver.4.50 - copy.txt"));
+    EXPECT_EQ(test::readBytes(dir / "work" / "copy.txt"), test::readBytes(fs::path(PINZO_DATA) / "sample.txt"));
+}
+
+TEST_F(MainBoxTest, NavigationLimits) {
+    TMainBox& b = start();
+    auto enabled = [&b] {
+        std::string s;
+        for (const char* name : {"PrevYearAction", "PrevMonthAction", "NextMonthAction", "NextYearAction"}) {
+            s += b.action(name)->isEnabled() ? '1' : '0';
+        }
+        return s;
+    };
+    EXPECT_EQ(enabled(), "0000") << "lifetime";
+    b.ScorePeriodActionExecute(1);
+    EXPECT_EQ(enabled(), "1001") << "year: no month steps";
+    b.ScorePeriodActionExecute(2);
+    EXPECT_EQ(enabled(), "1111");
+    b.setReferenceDate({1980, 1, 1});
+    b.PinzoTabControlChange();
+    EXPECT_EQ(enabled(), "0011");
+    EXPECT_EQ(text("ScorePeriodLabel"), q("月間スコア [1980年01月01日～1980年01月31日]"));
+    b.setReferenceDate({2079, 12, 1});
+    b.PinzoTabControlChange();
+    EXPECT_EQ(enabled(), "1100");
+    b.ScorePeriodChangeActionExecute(-1);
+    EXPECT_EQ(b.referenceDate(), (Date{2079, 11, 1}));
+    EXPECT_EQ(enabled(), "1110");
+}
+
+TEST_F(MainBoxTest, SortingTwiceOnTheDateColumnAndSelectionTotals) {
+    copySample(dir / "work" / "sample.txt");
+    prompter.answers = {1};
+    TMainBox& b = start();
+    b.ScorePeriodActionExecute(2);
+    b.setReferenceDate({2026, 11, 1});
+    b.PinzoTabControlChange();
+    ScoreListModel* m = b.scoreListModel();
+    ASSERT_GE(m->rowCount(), 3);
+    const QString first = m->index(0, 0).data().toString();
+    b.scoreListView()->horizontalHeader()->sectionClicked(0);
+    EXPECT_NE(m->index(0, 0).data().toString(), first) << "the first click turns the order round";
+    b.scoreListView()->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(m->index(0, 0).data().toString(), first);
+
+    EXPECT_EQ(text("GameCountLabel"), q("26"));
+    QItemSelectionModel* sel = b.scoreListView()->selectionModel();
+    sel->select(m->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_EQ(text("SelectPanel"), q("選択"));
+    EXPECT_EQ(text("GameCountLabel"), QString::number(m->row(0).games));
+    sel->clearSelection();
+    EXPECT_EQ(text("SelectPanel"), q("全体"));
+    EXPECT_EQ(text("GameCountLabel"), q("26"));
+}
+
+TEST_F(MainBoxTest, TheHistoryMenuWithoutEntries) {
+    TMainBox& b = start();
+    b.refreshHistoryMenu();
+    QAction* first = b.action("HistoryAction1");
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(first->isEnabled());
+    EXPECT_EQ(first->text(), q("こちらにファイル履歴が表示されます"));
+    EXPECT_FALSE(b.action("HistoryAction2")->isVisible());
+}
+
+TEST_F(MainBoxTest, DeletingSettingsClosesWithoutQuestions) {
+    TMainBox& b = start();
+    prompter.answers = {1};
+    b.close();  // a visible window saves its settings after the question
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0].text, q("終了してもよろしいですか？"));
+    prompter.answers = {1};
+    b.show();
+    b.DelResistryActionExecute(0);
+    EXPECT_FALSE(b.isVisible());
+    ASSERT_EQ(prompter.boxes.size(), 2u);
+    EXPECT_EQ(prompter.boxes.back().text,
+              q("レジストリ情報を削除すると、ピンゾーが自動的に終了します。\nこのまま実行してもよろしいですか？"));
+    QSettings s(QSettings::NativeFormat, QSettings::UserScope, q("ぱらみ"), q("ピンゾー4"));
+    EXPECT_FALSE(s.childGroups().contains(q("Position")));
+    EXPECT_TRUE(s.childGroups().contains(q("Setup")));
+}
+
+TEST(DateBox, OkOnlyWhenTheMonthChangedAndTheNumbersAreInRange) {
+    test::ScriptedPrompter prompter;
+    TDateBox same({2008, 3, 1}, false, prompter);
+    EXPECT_FALSE(same.OkButtonClick()) << "unchanged: the Cancel result";
+
+    TDateBox changed({2008, 3, 1}, false, prompter);
+    changed.monthEdit()->setValue(1);
+    EXPECT_TRUE(changed.OkButtonClick());
+    EXPECT_EQ(changed.reference(), (Date{2008, 1, 1}));
+
+    TDateBox wrong({2008, 3, 1}, true, prompter);
+    EXPECT_FALSE(wrong.monthEdit()->isEnabled()) << "the year view needs no month";
+    wrong.yearEdit()->setText(QStringLiteral("2100"));
+    EXPECT_FALSE(wrong.yearEdit()->checkRange(prompter));
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0].kind, q("error"));
+    EXPECT_EQ(prompter.boxes[0].text, q("正しい数値 ( 1980 から 2079 まで ) を入力してください。"));
+    wrong.yearEdit()->setText(QStringLiteral("x"));
+    EXPECT_EQ(wrong.yearEdit()->value(), -1);
+}
+
+TEST(SingleInstance, ASecondStartHandsOverToTheFirst) {
+    const QString name = QStringLiteral("pinzoo-test-%1").arg(QCoreApplication::applicationPid());
+    SingleInstance first(name);
+    ASSERT_TRUE(first.claim());
+    bool raised = false;
+    QObject::connect(&first, &SingleInstance::raiseRequested, [&raised] { raised = true; });
+    SingleInstance second(name);
+    EXPECT_FALSE(second.claim());
+    for (int i = 0; i < 50 && !raised; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(raised);
+}
+
+}  // namespace
+}  // namespace pinzo
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The main window's own words, in one place.
+
+namespace pinzo::main_box_text {
+inline constexpr const char* kApplicationTitle = "ピンゾー Ver.4.50";
+inline constexpr const char* kNoHint = "F1でヘルプを表示します。";
+inline constexpr const char* kQuit = "終了してもよろしいですか？";
+inline constexpr const char* kChangedSuffix = " が変更されています...　保存しますか？　";
+inline constexpr const char* kDiscard = "データを破棄して終了しますか？";
+inline constexpr const char* kConfirmCaption = "確認";
+inline constexpr const char* kSaveAsTitle = "名前を付けて保存";
+inline constexpr const char* kOpenTitle = "開く";
+inline constexpr const char* kNewQuestion = "新規作成してもよろしいですか？";
+inline constexpr const char* kAlreadyOpen = "すでにファイルは開いています...";
+inline constexpr const char* kFileNotFound = "ファイルが見つかりません...";
+inline constexpr const char* kEmptyHistory = "こちらにファイル履歴が表示されます";
+inline constexpr const char* kEmptyHistoryHint = "ファイル履歴が表示されます。";
+inline constexpr const char* kOpenHistorySuffix = " を開きます。";
+inline constexpr const char* kNoInternet = "インターネット接続に失敗しました。";
+inline constexpr const char* kNoBrowser = "ブラウザが起動できませんでした。";
+inline constexpr const char* kTabs[] = {"生涯", "年間", "月間", "１ヵ年", "６ヵ月", "４ヵ月", "３ヵ月"};
+}  // namespace pinzo::main_box_text

@@ -1,0 +1,145 @@
+#include "app/score_list_delegate.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QTableView>
+
+#include "app/score_list_model.h"
+
+namespace pinzo {
+
+namespace {
+
+// A cell read as an integer: leading blanks (the three-column numbers have
+// them), an optional sign and digits; fallback for anything else.
+int cellNumber(const std::string& text, int fallback) {
+    std::size_t i = text.find_first_not_of(' ');
+    if (i == std::string::npos) return fallback;
+    bool negative = false;
+    if (text[i] == '-' || text[i] == '+') negative = text[i++] == '-';
+    if (i == text.size() || text.size() - i > 9) return fallback;
+    int v = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return fallback;
+        v = v * 10 + (text[i] - '0');
+    }
+    return negative ? -v : v;
+}
+
+ColourClass classOf(bool high, bool low) {
+    if (high) return ColourClass::High;
+    return low ? ColourClass::Low : ColourClass::None;
+}
+
+bool isGameColumn(int column) { return column >= 3 && column <= 14 && (column - 2) % 4 != 0; }
+bool isSubtotalColumn(int column) { return column == 6 || column == 10 || column == 14; }
+
+QColor toQColor(Colour c) { return c.isPlain() ? QColor(c.red(), c.green(), c.blue()) : QColor(Qt::black); }
+
+}  // namespace
+
+bool colourSwitchesOn(const ColorSettings& s) { return s.Score || s.Series || s.Total || s.Avg; }
+
+ColourClass colourClass(int column, const std::array<std::string, kColumns>& cells, const ColorSettings& s) {
+    if (column < 0 || column >= kColumns) return ColourClass::None;
+    const std::string& text = cells[static_cast<std::size_t>(column)];
+    if (isSubtotalColumn(column)) {
+        if (!s.Series || cellNumber(cells[static_cast<std::size_t>(column - 1)], -1) < 0) return ColourClass::None;
+        const int v = cellNumber(text, -1);
+        return classOf(v >= s.HighSeries, (v >= 0 && v < s.LowSeries) || (s.SeriesLess && v == s.LowSeries));
+    }
+    if (isGameColumn(column)) {
+        if (!s.Score) return ColourClass::None;
+        const int v = cellNumber(text, -1);
+        return classOf(v >= s.HighScore, (v >= 0 && v < s.LowScore) || (s.ScoreLess && v == s.LowScore));
+    }
+    // A page whose total moved to a later page of its chain shows no total
+    // and no average: there is nothing to colour.
+    if (column == ColTotal) {
+        if (!s.Total || text.empty()) return ColourClass::None;
+        const int v = cellNumber(text, 0);
+        return classOf(v >= s.HighTotal, v < s.LowTotal || (s.TotalLess && v == s.LowTotal));
+    }
+    if (column == ColAverage) {
+        if (!s.Avg || text.empty()) return ColourClass::None;
+        const int games = cellNumber(cells[ColGames], 1);
+        if (games == 0) return ColourClass::None;  // no average is defined
+        const double v = static_cast<double>(cellNumber(cells[ColTotal], 0)) / games;
+        return classOf(v >= s.HighAvg, v < s.LowAvg || (s.AvgLess && v == s.LowAvg));
+    }
+    return ColourClass::None;
+}
+
+FittedText fitText(const QString& text, int width, const std::function<int(const QString&)>& measure) {
+    if (measure(text) < width + 1) return {text, false};
+    const QString dots = QStringLiteral("...");
+    QString head = text;
+    // One character is one QChar, or two for a surrogate pair.
+    auto lastCharSize = [](const QString& s) {
+        const qsizetype n = s.size();
+        return n >= 2 && s[n - 1].isLowSurrogate() && s[n - 2].isHighSurrogate() ? 2 : 1;
+    };
+    while (measure(head + dots) >= width + 1) {
+        const int last = lastCharSize(head);
+        if (head.size() - last < 1) break;
+        head.chop(last);
+    }
+    return {head + dots, true};
+}
+
+Qt::Alignment drawnTextAlignment(int column, bool shortened) {
+    const Qt::Alignment horizontal = shortened ? Qt::AlignLeft : scoreListAlignment(column) & Qt::AlignHorizontal_Mask;
+    return horizontal | Qt::AlignVCenter;
+}
+
+ScoreListDelegate::ScoreListDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+void ScoreListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const auto* model = qobject_cast<const ScoreListModel*>(index.model());
+    const int column = index.column();
+    if (!model || !colourSwitchesOn(settings_) || column == ColDate) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    if (column > ColAverage) return;  // hidden data, never drawn
+
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QString text = opt.text;
+    opt.text.clear();
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    // Background, selection and focus as the list draws them; the text is ours.
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+
+    QColor pen(Qt::black);
+    switch (colourClass(column, model->row(index.row()).cells, settings_)) {
+    case ColourClass::High:
+        pen = toQColor(settings_.High);
+        break;
+    case ColourClass::Low:
+        pen = toQColor(settings_.Low);
+        break;
+    case ColourClass::None:
+        break;
+    }
+
+    // The room is the column's whole width less 6 pixels a side; the grid
+    // line lies inside the right margin, not in the text's room.
+    const auto* table = qobject_cast<const QTableView*>(option.widget);
+    const int columnWidth = table ? table->columnWidth(column) : option.rect.width();
+    const QRect area(option.rect.left() + 6, option.rect.top(), columnWidth - 12, option.rect.height());
+    const QFontMetrics metrics(opt.font);
+    const FittedText fitted =
+        fitText(text, area.width(), [&metrics](const QString& s) { return metrics.horizontalAdvance(s); });
+
+    painter->save();
+    painter->setClipRect(option.rect);
+    painter->setFont(opt.font);
+    painter->setPen(pen);
+    painter->drawText(area, static_cast<int>(drawnTextAlignment(column, fitted.shortened) | Qt::TextSingleLine),
+                      fitted.text);
+    painter->restore();
+}
+
+}  // namespace pinzo

@@ -1,0 +1,51 @@
+#pragma once
+// Draws the score list's cells in the high and low colours of the colour
+// settings, with the list's own way of shortening texts that do not fit.
+
+#include <QStyledItemDelegate>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "core/settings/settings_model.h"
+#include "core/statistics.h"
+
+namespace pinzo {
+
+enum class ColourClass { None, High, Low };
+
+// With none of the four switches on, the list draws every cell itself.
+bool colourSwitchesOn(const ColorSettings& settings);
+
+// The class of the cell in column of a row whose texts are cells. Only the
+// game, subtotal, total and average columns can have one.
+ColourClass colourClass(int column, const std::array<std::string, kColumns>& cells, const ColorSettings& settings);
+
+struct FittedText {
+    QString text;
+    bool shortened = false;
+};
+
+// The text as it fits into width pixels: unchanged when it fits, else cut
+// by whole characters and ended by "...", keeping at least one character.
+FittedText fitText(const QString& text, int width, const std::function<int(const QString&)>& measure);
+
+// Where a drawn text sits: a shortened text always starts at the left.
+Qt::Alignment drawnTextAlignment(int column, bool shortened);
+
+class ScoreListDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit ScoreListDelegate(QObject* parent = nullptr);
+
+    void setColorSettings(const ColorSettings& settings) { settings_ = settings; }
+    const ColorSettings& colorSettings() const { return settings_; }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    ColorSettings settings_;
+};
+
+}  // namespace pinzo

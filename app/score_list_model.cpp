@@ -1,0 +1,128 @@
+#include "app/score_list_model.h"
+
+#include <QCollator>
+
+#include <algorithm>
+#include <numeric>
+
+#include "core/encoding.h"
+
+namespace pinzo {
+
+QString fromCp932(const std::string& bytes) {
+    // Most cells are digits and dates: ASCII is the same in CP932.
+    const bool ascii =
+        std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return QString::fromStdString(cp932ToUtf8(bytes));
+}
+
+Qt::Alignment scoreListAlignment(int column) {
+    const bool left = column == ColDate || column == ColCentre || column == ColEvent;
+    return (left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+}
+
+ScoreListModel::ScoreListModel(QObject* parent) : QAbstractTableModel(parent) { ascending_.fill(true); }
+
+ScoreListModel::~ScoreListModel() = default;
+
+void ScoreListModel::setRows(std::vector<ScoreRow> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    texts_.clear();
+    texts_.resize(rows_.size());
+    endResetModel();
+}
+
+int ScoreListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int ScoreListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumns; }
+
+const ScoreListModel::RowTexts& ScoreListModel::texts(std::size_t row) const {
+    auto& slot = texts_[row];
+    if (!slot) {
+        slot = std::make_unique<RowTexts>();
+        for (std::size_t c = 0; c < static_cast<std::size_t>(kColumns); ++c)
+            (*slot)[c] = fromCp932(rows_[row].cells[c]);
+    }
+    return *slot;
+}
+
+QVariant ScoreListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= kColumns) return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return texts(static_cast<std::size_t>(index.row()))[static_cast<std::size_t>(index.column())];
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(scoreListAlignment(index.column()));
+    default:
+        return {};
+    }
+}
+
+QVariant ScoreListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= kColumns) return {};
+    if (role == Qt::DisplayRole) return QString::fromUtf8(kScoreListCaptions[static_cast<std::size_t>(section)]);
+    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(scoreListAlignment(section));
+    return {};
+}
+
+Qt::ItemFlags ScoreListModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}
+
+void ScoreListModel::sortByColumnClick(int column) {
+    if (column < 0 || column >= kColumns) return;
+    auto& flag = ascending_[static_cast<std::size_t>(column)];
+    flag = !flag;
+    sortBy(column, flag);
+}
+
+void ScoreListModel::applyDateOrder(bool ascendingOrder) {
+    if (ascending_[ColDate] != ascendingOrder) sortByColumnClick(ColDate);
+    ascending_[ColDate] = ascendingOrder;
+}
+
+void ScoreListModel::sortBy(int column, bool ascendingOrder) {
+    const std::size_t n = rows_.size();
+    if (n < 2) return;
+    const auto col = static_cast<std::size_t>(column);
+    // Only the key column is converted, not whole rows.
+    std::vector<QString> keys(n);
+    for (std::size_t i = 0; i < n; ++i) keys[i] = texts_[i] ? (*texts_[i])[col] : fromCp932(rows_[i].cells[col]);
+
+    QCollator collator(collationLocale_);
+    collator.setCaseSensitivity(Qt::CaseSensitive);
+    std::vector<std::size_t> order(n);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return ascendingOrder ? collator.compare(keys[a], keys[b]) < 0 : collator.compare(keys[b], keys[a]) < 0;
+    });
+
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<ScoreRow> sortedRows;
+    std::vector<std::unique_ptr<RowTexts>> sortedTexts;
+    sortedRows.reserve(n);
+    sortedTexts.reserve(n);
+    std::vector<int> newPlace(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        sortedRows.push_back(std::move(rows_[order[i]]));
+        sortedTexts.push_back(std::move(texts_[order[i]]));
+        newPlace[order[i]] = static_cast<int>(i);
+    }
+    rows_ = std::move(sortedRows);
+    texts_ = std::move(sortedTexts);
+
+    // The selection and the current row follow their rows.
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& i : before) after.push_back(index(newPlace[static_cast<std::size_t>(i.row())], i.column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+}  // namespace pinzo

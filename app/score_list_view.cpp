@@ -1,0 +1,117 @@
+#include "app/score_list_view.h"
+
+#include <algorithm>
+
+#include <QFontMetrics>
+
+#include <QHeaderView>
+
+#include "app/score_list_delegate.h"
+#include "app/score_list_model.h"
+
+namespace pinzo {
+
+QFont scoreListFont() {
+    QFont font;
+    // Without it, IPA Gothic first: its half-width characters, digits above
+    // all, are half an em wide like the designed font's, so three digits fit
+    // the designed game columns. IPA P Gothic's digits are wider.
+    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("IPAGothic"),
+                      QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
+                      QStringLiteral("Droid Sans Fallback")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(12);
+    return font;
+}
+
+ScoreListView::ScoreListView(QWidget* parent) : QTableView(parent), delegate_(new ScoreListDelegate(this)) {
+    setObjectName(QStringLiteral("ScoreListView"));
+    setItemDelegate(delegate_);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setShowGrid(true);
+    setSortingEnabled(false);  // the model sorts on header clicks itself
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+
+    setFont(scoreListFont());
+    QPalette p = palette();
+    p.setColor(QPalette::Text, Qt::black);
+    // Selected rows stay marked when the list loses the focus.
+    for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
+        p.setColor(QPalette::Inactive, role, p.color(QPalette::Active, role));
+    setPalette(p);
+
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 4);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setFont(font());
+
+    widths_ = ScoreTableSettings{}.W;
+}
+
+void ScoreListView::setScoreModel(ScoreListModel* model) {
+    if (model_) {
+        disconnect(horizontalHeader(), &QHeaderView::sectionClicked, model_, nullptr);
+        disconnect(model_, nullptr, this, nullptr);
+    }
+    model_ = model;
+    setModel(model);
+    if (model_) {
+        connect(horizontalHeader(), &QHeaderView::sectionClicked, model_, &ScoreListModel::sortByColumnClick);
+        // A model reset brings the header back to its defaults: keep the
+        // widths the user has given the columns by then.
+        connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { widths_ = columnWidths(); });
+        connect(model_, &QAbstractItemModel::modelReset, this, [this] { setColumnWidths(widths_); });
+    }
+    setColumnWidths(widths_);
+}
+
+void ScoreListView::setColorSettings(const ColorSettings& settings) {
+    delegate_->setColorSettings(settings);
+    viewport()->update();
+}
+
+void ScoreListView::setColumnWidths(const std::array<int, kScoreColumns>& widths) {
+    widths_ = widths;
+    if (!model()) return;
+    // The stored widths were made for the old program's font; where this
+    // font's figures are wider, the total and average columns grow just
+    // enough that "1234" and "183.33" are not shortened.
+    const QFontMetrics metrics(font());
+    const int totalRoom = metrics.horizontalAdvance(QStringLiteral(" 0000")) + 13;
+    const int averageRoom = metrics.horizontalAdvance(QStringLiteral("000.00")) + 13;
+    for (int c = 0; c < kScoreColumns; ++c) {
+        setColumnHidden(c, false);
+        int width = widths[static_cast<std::size_t>(c)];
+        if (c == ColTotal && width > 0) width = std::max(width, totalRoom);
+        if (c == ColAverage && width > 0) width = std::max(width, averageRoom);
+        applied_[static_cast<std::size_t>(c)] = width;
+        setColumnWidth(c, width);
+    }
+    hideDataColumns();
+}
+
+std::array<int, kScoreColumns> ScoreListView::columnWidths() const {
+    std::array<int, kScoreColumns> out = widths_;
+    if (!model()) return out;
+    // A width grown only for the font is not the user's: keep the stored one.
+    for (int c = 0; c < kScoreColumns; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        if (columnWidth(c) != applied_[i]) out[i] = columnWidth(c);
+    }
+    return out;
+}
+
+void ScoreListView::hideDataColumns() {
+    for (int c = kScoreColumns; c < model()->columnCount(); ++c) setColumnHidden(c, true);
+}
+
+}  // namespace pinzo

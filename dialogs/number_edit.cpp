@@ -1,0 +1,114 @@
+#include "dialogs/number_edit.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "app/prompter.h"
+
+namespace pinzo {
+
+QString rangeMessage(int minimum, int maximum) {
+    return QStringLiteral("正しい数値 ( ") + QString::number(minimum) + QStringLiteral(" から ") +
+           QString::number(maximum) + QStringLiteral(" まで ) を入力してください。");
+}
+
+NumberEdit::NumberEdit(int minimum, int maximum, QWidget* parent)
+    : QLineEdit(parent), minimum_(minimum), maximum_(maximum) {
+    setInputMethodHints(Qt::ImhDigitsOnly);
+    setAlignment(Qt::AlignRight);
+}
+
+int NumberEdit::value() const {
+    bool ok = false;
+    const int v = text().toInt(&ok);
+    return ok ? v : -1;
+}
+
+bool NumberEdit::checkRange(Prompter& prompter) {
+    const int v = value();
+    if (v >= minimum_ && v <= maximum_) return true;
+    prompter.error(rangeMessage(minimum_, maximum_));
+    setFocus();
+    selectAll();
+    return false;
+}
+
+void NumberEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // Enter moves on instead of pressing the default button.
+        focusNextChild();
+        event->accept();
+        return;
+    }
+    const QString t = event->text();
+    const bool control = t.isEmpty() || t.at(0).category() == QChar::Other_Control || event->matches(QKeySequence::SelectAll) ||
+                         event->modifiers().testFlag(Qt::ControlModifier);
+    if (!control && !(t.size() == 1 && t.at(0) >= QLatin1Char('0') && t.at(0) <= QLatin1Char('9'))) {
+        QApplication::beep();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void NumberEdit::checkOnLeave(Prompter* prompter, QWidget* cancelButton) {
+    prompter_ = prompter;
+    cancelButton_ = cancelButton;
+}
+
+void NumberEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    // A click into the field leaves no selection; entering it otherwise
+    // selects the whole number for typing over.
+    if (event->reason() != Qt::MouseFocusReason) QTimer::singleShot(0, this, &QLineEdit::selectAll);
+}
+
+void NumberEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (!prompter_ || checking_ || event->reason() == Qt::ActiveWindowFocusReason ||
+        event->reason() == Qt::PopupFocusReason) {
+        return;
+    }
+    // Decide once the focus has arrived, so that the cancel button is known.
+    QTimer::singleShot(0, this, [this] {
+        if (QApplication::focusWidget() == cancelButton_ || checking_) return;
+        checking_ = true;
+        checkRange(*prompter_);
+        checking_ = false;
+    });
+}
+
+void NumberEdit::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    deselect();
+}
+
+UpDown::UpDown(NumberEdit* buddy, QWidget* parent) : QWidget(parent), buddy_(buddy) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (int by : {1, -1}) {
+        auto* b = new QToolButton(this);
+        b->setArrowType(by > 0 ? Qt::UpArrow : Qt::DownArrow);
+        b->setAutoRepeat(true);
+        b->setFixedSize(16, 11);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QToolButton::clicked, this, [this, by] { step(by); });
+        layout->addWidget(b);
+    }
+}
+
+void UpDown::step(int by) {
+    int v = buddy_->value();
+    v = v < buddy_->minimum() ? buddy_->minimum() : std::clamp(v + by, buddy_->minimum(), buddy_->maximum());
+    buddy_->setValue(v);
+    buddy_->setFocus(Qt::OtherFocusReason);
+    buddy_->selectAll();
+}
+
+}  // namespace pinzo

@@ -1,0 +1,56 @@
+#pragma once
+// The number fields of the dialogs: digits only, the whole text selected on
+// entry, and a range check when the field is left.
+
+#include <QLineEdit>
+
+namespace pinzo {
+
+class Prompter;
+
+class NumberEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    NumberEdit(int minimum, int maximum, QWidget* parent = nullptr);
+
+    int minimum() const { return minimum_; }
+    int maximum() const { return maximum_; }
+    // The text as a number, -1 when it is none.
+    int value() const;
+    void setValue(int v) { setText(QString::number(v)); }
+
+    // "正しい数値 ( min から max まで ) を入力してください。" when out of range;
+    // the field then gets the focus with its text selected.
+    bool checkRange(Prompter& prompter);
+    // Leaving the field checks its range, except towards the dialog's
+    // "キャンセル" button.
+    void checkOnLeave(Prompter* prompter, QWidget* cancelButton);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    int minimum_;
+    int maximum_;
+    Prompter* prompter_ = nullptr;
+    QWidget* cancelButton_ = nullptr;
+    bool checking_ = false;
+};
+
+// A spin button bound to a number field: steps its value within the range.
+class UpDown : public QWidget {
+    Q_OBJECT
+public:
+    UpDown(NumberEdit* buddy, QWidget* parent = nullptr);
+
+private:
+    void step(int by);
+    NumberEdit* buddy_;
+};
+
+QString rangeMessage(int minimum, int maximum);
+
+}  // namespace pinzo

@@ -1,0 +1,51 @@
+#pragma once
+// A prompter that records every box and answers from a script.
+
+#include <QString>
+#include <deque>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/prompter.h"
+
+namespace pinzo::test {
+
+struct Box {
+    QString kind;  // error, warning, confirm, retry, yesNoCancel, yesNo, inform
+    QString text;
+    QString caption;
+};
+
+class ScriptedPrompter : public Prompter {
+public:
+    std::vector<Box> boxes;
+    std::deque<int> answers;  // 1 = Yes/Retry, 0 = No/Cancel, 2 = Cancel of three
+
+    void error(const QString& text) override { boxes.push_back({"error", text, "エラー"}); }
+    void warning(const QString& text) override { boxes.push_back({"warning", text, "警告"}); }
+    bool confirm(const QString& text) override { return next("confirm", text, "確認") == 1; }
+    bool retryCancel(const QString& text, const QString& caption) override { return next("retry", text, caption) == 1; }
+    Answer yesNoCancel(const QString& text, const QString& caption, BoxIcon) override {
+        const int a = next("yesNoCancel", text, caption);
+        return a == 1 ? Answer::Yes : a == 0 ? Answer::No : Answer::Cancel;
+    }
+    bool yesNo(const QString& text, const QString& caption, BoxIcon, bool) override {
+        return next("yesNo", text, caption) == 1;
+    }
+    void inform(const QString& text, const QString& caption) override { boxes.push_back({"inform", text, caption}); }
+
+private:
+    int next(const char* kind, const QString& text, const QString& caption) {
+        boxes.push_back({kind, text, caption});
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected box: " << kind << " " << text.toStdString();
+            return 0;
+        }
+        const int a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
+}  // namespace pinzo::test
