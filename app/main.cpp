@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     pinzo::Clock clock;
     pinzo::FileDialogs dialogs;
     pinzo::QSettingsKeyTree keyTree;
-    pinzo::TMainBox window({nullptr, &clock, &dialogs, &keyTree,
+    pinzo::Desktop desktop;
+    pinzo::TMainBox window({nullptr, &clock, &dialogs, &keyTree, &desktop,
                             QCoreApplication::applicationDirPath().toStdString()});
     pinzo::MessageBoxPrompter prompter(&window);
     window.setPrompter(&prompter);

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 
+#include "app/about_box.h"
 #include "app/action_manager.h"
 #include "app/main_box_text.h"
 #include "app/score_list_model.h"
@@ -227,6 +228,22 @@ void TMainBox::connectActions() {
     on("SaveAsFileAction", [this] { SaveAsFileActionExecute(); });
     on("CenterEntryAction", [this] { CenterEntryActionExecute(); });
     on("CloseAction", [this] { close(); });
+    on("CBCopyAction", [this] { CBCopyActionExecute(); });
+    on("HelpF1Action", [this] { HelpF1ActionExecute(); });
+    on("HelpTopicsAction", [this] { HelpF1ActionExecute(); });
+    on("WebPageAction", [this] { WebPageActionExecute(); });
+    on("AboutAction", [this] { AboutActionExecute(); });
+    on("ClipBoardCopyAction", [this] { collectScoreFileSettings(); applyScoreFileSettings(); });
+    // Commands whose windows are not built yet stay off.
+    for (const char* name : {"AddDataAction", "DeleteDataAction", "ModifyDateAction", "ChartAction", "ColorAction",
+                             "DBSetupAction", "FixedMemoAction", "HeaderAction", "FooterAction", "DataAction",
+                             "TargetAction", "MemoAction", "HTMLAction", "EntryAction"}) {
+        action(name)->setEnabled(false);
+    }
+    // With no hint under the mouse the status bar offers the help key.
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& text) {
+        if (text.isEmpty()) statusBar()->showMessage(u8(main_box_text::kNoHint));
+    });
     for (const char* name : {"DelPositionAction", "DelScoreTableAction", "DelChartAction", "DelDataBaseAction",
                              "DelEntryAction", "DelOptionAction", "DelHistoryAction", "DelOthersAction",
                              "DelAllAction"}) {
@@ -461,7 +478,32 @@ void TMainBox::collectProgramSettings() {
     if (!h.isEmpty()) program_.ScoreTable.ChartWidth = h[0];
 }
 
-void TMainBox::applyScoreFileSettings() { listView_->setColorSettings(scoreFile_.Color); }
+void TMainBox::applyScoreFileSettings() {
+    listView_->setColorSettings(scoreFile_.Color);
+    const OptionSettings& o = scoreFile_.Option;
+    action("ClipBoardCopyAction")->setChecked(o.ClipCopy);
+    action("TitleAction")->setChecked(o.Title);
+    action("ClipBoardVisionAction")->setChecked(o.ClipVision);
+    action("HeaderAction")->setChecked(!o.H.empty());
+    action("FooterAction")->setChecked(!o.F.empty());
+    action("FixedMemoAction")->setChecked(!scoreFile_.Edit.M.empty());
+    // The copy options mean something only while copying is on.
+    action("TitleAction")->setEnabled(o.ClipCopy);
+    action("ClipBoardVisionAction")->setEnabled(o.ClipCopy);
+}
+
+void TMainBox::collectScoreFileSettings() {
+    OptionSettings& o = scoreFile_.Option;
+    o.ClipCopy = action("ClipBoardCopyAction")->isChecked();
+    o.Title = action("TitleAction")->isChecked();
+    o.ClipVision = action("ClipBoardVisionAction")->isChecked();
+}
+
+void TMainBox::saveScoreFileSettings() {
+    collectScoreFileSettings();
+    const SettingsResult r = settingsService_->saveScoreFileSettings(scoreFilePath_.toStdString(), scoreFile_);
+    if (!r) services_.prompter->error(QString::fromStdString(r.message));
+}
 
 bool TMainBox::closeRequest() {
     if (!visibleAtClose_ || !isVisible()) return true;
@@ -476,9 +518,9 @@ void TMainBox::closeEvent(QCloseEvent* event) {
     }
     if (visibleAtClose_ && isVisible()) {
         collectProgramSettings();
-        SettingsResult r = settingsService_->saveProgramSettings(program_);
-        if (r) r = settingsService_->saveScoreFileSettings(scoreFilePath_.toStdString(), scoreFile_);
+        const SettingsResult r = settingsService_->saveProgramSettings(program_);
         if (!r) services_.prompter->error(QString::fromStdString(r.message));
+        saveScoreFileSettings();
     }
     event->accept();
 }
@@ -591,8 +633,7 @@ bool TMainBox::writeBook() {
             modified_ = false;
             setCaption();
             showStatus(u8(score_file_text::kSaved));
-            const SettingsResult r = settingsService_->saveScoreFileSettings(scoreFilePath_.toStdString(), scoreFile_);
-            if (!r) services_.prompter->error(QString::fromStdString(r.message));
+            saveScoreFileSettings();
             saved = true;
             break;
         }
@@ -835,6 +876,42 @@ void TMainBox::refreshHistoryMenu() {
         first->setToolTip(u8(main_box_text::kEmptyHistoryHint));
         first->setStatusTip(u8(main_box_text::kEmptyHistoryHint));
     }
+}
+
+void TMainBox::CBCopyActionExecute() {
+    std::vector<int> rows;
+    for (const QModelIndex& index : listView_->selectionModel()->selectedRows()) rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    if (rows.empty()) {
+        for (int i = 0; i < model_->rowCount(); ++i) rows.push_back(i);
+    }
+    std::vector<int> positions;
+    for (int r : rows) positions.push_back(QString::fromStdString(model_->row(r).cells[ColPos]).toInt());
+    services_.desktop->copyText(fromSjis(scoreFileCopy(book_, positions)));
+}
+
+bool TMainBox::shellOpen(const QString& text) {
+    const QString site = u8(main_box_text::kMakerSite);
+    if (text.size() > 10 && text.startsWith(site) && !services_.desktop->online()) {
+        services_.prompter->error(u8(main_box_text::kNoInternet));
+        return false;
+    }
+    if (!services_.desktop->open(text)) {
+        services_.prompter->error(u8(main_box_text::kNoBrowser));
+        return false;
+    }
+    return true;
+}
+
+void TMainBox::HelpF1ActionExecute() {
+    shellOpen(QString::fromStdString((services_.programFolder / main_box_text::kHelpFile).string()));
+}
+
+void TMainBox::WebPageActionExecute() { shellOpen(u8(main_box_text::kMakerSite)); }
+
+void TMainBox::AboutActionExecute() {
+    TAboutBox box(this);
+    box.exec();
 }
 
 void TMainBox::DelResistryActionExecute(int tag) {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/clock.h"
+#include "app/desktop.h"
+#include "app/main_box_text.h"
 #include "app/file_dialogs.h"
 #include "app/prompter.h"
 #include "core/score_book.h"
@@ -31,7 +33,7 @@ class PinzoActionManager;
 class ScoreListModel;
 class ScoreListView;
 
-inline constexpr const char* kApplicationTitle = "ピンゾー Ver.4.50";
+using main_box_text::kApplicationTitle;
 
 // What the window needs from outside; tests hand in their own.
 struct MainBoxServices {
@@ -39,6 +41,7 @@ struct MainBoxServices {
     const Clock* clock = nullptr;
     FileDialogs* dialogs = nullptr;
     KeyTree* keyTree = nullptr;
+    Desktop* desktop = nullptr;
     std::filesystem::path programFolder;  // where pinzo4.ini may lie
 };
 
@@ -69,6 +72,13 @@ public:
     void ScorePeriodChangeActionExecute(int tag);
     void DataBaseActionExecute(int tag);
     void OrderActionExecute(QAction* action);
+    void CBCopyActionExecute();
+    void HelpF1ActionExecute();
+    void WebPageActionExecute();
+    void AboutActionExecute();
+    // Opens a file or address with the system; the maker's site only when
+    // the system reports a connection. False after a reported failure.
+    bool shellOpen(const QString& text);
     void refreshHistoryMenu();
     void refreshDatabaseHints();
 
@@ -106,6 +116,8 @@ private:
     void applyProgramSettings();
     void collectProgramSettings();
     void applyScoreFileSettings();
+    void collectScoreFileSettings();
+    void saveScoreFileSettings();
     void showStatus(const QString& text);
     void showProgress(qint64 maximum);
     void hideProgress();

@@ -18,5 +18,10 @@ inline constexpr const char* kEmptyHistoryHint = "ファイル履歴が表示さ
 inline constexpr const char* kOpenHistorySuffix = " を開きます。";
 inline constexpr const char* kNoInternet = "インターネット接続に失敗しました。";
 inline constexpr const char* kNoBrowser = "ブラウザが起動できませんでした。";
+inline constexpr const char* kMakerLine1 = "Copyright (C) ぱらみ";
+inline constexpr const char* kMakerLine2 = "ボウリングスコア管理ソフト";
+// The maker's web site; only addresses below it need the connection check.
+inline constexpr const char* kMakerSite = "https://pinzo.example.org/";
+inline constexpr const char* kHelpFile = "pinzo4.html";
 inline constexpr const char* kTabs[] = {"生涯", "年間", "月間", "１ヵ年", "６ヵ月", "４ヵ月", "３ヵ月"};
 }  // namespace pinzo::main_box_text

@@ -250,6 +250,21 @@ std::string scoreFileBytes(const ScoreBook& book, const std::function<void(int, 
     return out;
 }
 
+std::string scoreFileCopy(const ScoreBook& book, const std::vector<int>& keyLinePositions) {
+    const auto& lines = book.lines();
+    std::string out;
+    for (int at : keyLinePositions) {
+        if (at < 0 || at + kLinesPerPage > book.lineCount()) continue;
+        for (int i = at; i < at + kLinesPerPage; ++i) {
+            const std::string& line = lines[static_cast<std::size_t>(i)];
+            if (i == at) out.append(line, 0, 8);
+            else out += line;
+            out += "\r\n";
+        }
+    }
+    return out;
+}
+
 fs::path backupPathFor(const fs::path& path) {
     fs::path bak = path;
     bak.replace_extension(".bak");

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/file_system.h"
 #include "core/score_book.h"
@@ -80,6 +81,11 @@ std::string loadErrorText(std::string_view pathText, LoadCode code, int line);
 // characters, every line ended by CR LF. progress gets the line reached.
 std::string scoreFileBytes(const ScoreBook& book,
                            const std::function<void(int line, int lines)>& progress = {});
+
+// The page records whose key lines stand at the given line positions, in
+// score-file form: what the displayed-data copy puts on the clipboard.
+// Positions outside the book are skipped.
+std::string scoreFileCopy(const ScoreBook& book, const std::vector<int>& keyLinePositions);
 
 // score.txt -> score.bak
 std::filesystem::path backupPathFor(const std::filesystem::path& path);

@@ -43,12 +43,27 @@ public:
     }
 };
 
+class RecordingDesktop : public Desktop {
+public:
+    QString copied;
+    QStringList opened;
+    bool connection = true;
+    bool opens = true;
+    void copyText(const QString& text) override { copied = text; }
+    bool open(const QString& target) override {
+        opened << target;
+        return opens;
+    }
+    bool online() override { return connection; }
+};
+
 class MainBoxTest : public ::testing::Test {
 protected:
     TempDir dir;
     test::ScriptedPrompter prompter;
     FixedClock clock{{2026, 12, 13}};
     ChosenFiles files;
+    RecordingDesktop desktop;
     std::unique_ptr<QSettingsKeyTree> tree;
     std::unique_ptr<TMainBox> box;
     QString oldCwd = QDir::currentPath();
@@ -66,7 +81,7 @@ protected:
         QDir::setCurrent(oldCwd);
     }
     TMainBox& start() {
-        box = std::make_unique<TMainBox>(MainBoxServices{&prompter, &clock, &files, tree.get(), dir / "program"});
+        box = std::make_unique<TMainBox>(MainBoxServices{&prompter, &clock, &files, tree.get(), &desktop, dir / "program"});
         box->FormCreate();
         return *box;
     }
@@ -202,6 +217,43 @@ TEST_F(MainBoxTest, SortingTwiceOnTheDateColumnAndSelectionTotals) {
     sel->clearSelection();
     EXPECT_EQ(text("SelectPanel"), q("全体"));
     EXPECT_EQ(text("GameCountLabel"), q("26"));
+}
+
+TEST_F(MainBoxTest, CopyingTheShownRowsInFileForm) {
+    copySample(dir / "work" / "sample.txt");
+    prompter.answers = {1};
+    TMainBox& b = start();
+    b.ScorePeriodActionExecute(2);
+    b.setReferenceDate({2026, 11, 1});
+    b.PinzoTabControlChange();
+    const int rows = b.scoreListModel()->rowCount();
+    b.CBCopyActionExecute();
+    EXPECT_EQ(desktop.copied.count(q("\r\n")), rows * 12) << "every row when none is selected";
+
+    QItemSelectionModel* sel = b.scoreListView()->selectionModel();
+    for (int r : {0, 2, 4}) sel->select(b.scoreListModel()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    b.CBCopyActionExecute();
+    const QStringList lines = desktop.copied.split(q("\r\n"));
+    ASSERT_EQ(lines.size(), 37) << "three records of twelve lines, each ended by CR LF";
+    for (int block = 0; block < 3; ++block) {
+        EXPECT_EQ(lines[block * 12].size(), 8) << "the date line without its page digit";
+        EXPECT_EQ(lines[block * 12], b.scoreListModel()->row(block * 2).cells[ColDate].substr(0, 10).erase(4, 1).erase(6, 1).c_str());
+    }
+}
+
+TEST_F(MainBoxTest, HelpAndTheMakersPage) {
+    TMainBox& b = start();
+    desktop.connection = false;
+    b.WebPageActionExecute();
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0].text, q("インターネット接続に失敗しました。"));
+    EXPECT_TRUE(desktop.opened.isEmpty());
+
+    desktop.opens = false;
+    b.HelpF1ActionExecute();  // a local page needs no connection
+    ASSERT_EQ(desktop.opened.size(), 1);
+    EXPECT_TRUE(desktop.opened[0].endsWith(q("program/pinzo4.html")));
+    EXPECT_EQ(prompter.boxes.back().text, q("ブラウザが起動できませんでした。"));
 }
 
 TEST_F(MainBoxTest, TheHistoryMenuWithoutEntries) {

@@ -238,6 +238,14 @@ TEST(ScoreFileWriter, WritesTheBookBackByteForByte) {
     EXPECT_EQ(book.page(3).keyLine(), "202401053") << "writing does not touch the book";
 }
 
+TEST(ScoreFileWriter, CopiesChosenRecordsInFileForm) {
+    const std::string bytes = record("20240105", "101") + record("20240106", "102") + record("20240105", "103");
+    ScoreBook book;
+    ASSERT_EQ(readScoreBook(bytes, book).status, LoadStatus::Loaded);
+    EXPECT_EQ(scoreFileCopy(book, {24, 0}), record("20240105", "103") + record("20240105", "101"));
+    EXPECT_EQ(scoreFileCopy(book, {36, -12}), "") << "positions outside the book";
+}
+
 TEST(ScoreFileWriter, SavesWithABackupOfThePreviousVersion) {
     TempDir dir;
     const auto path = dir / "score.txt";
