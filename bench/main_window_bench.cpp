@@ -1,0 +1,57 @@
+// The period change handler (list pass, statistics pass, model reset) of the
+// main window in the lifetime view: the largest book against an empty book,
+// in one run.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/score_list_model.h"
+#include "bench/baseline.h"
+#include "bench/book_generator.h"
+#include "bench/window_support.h"
+
+namespace {
+
+void runHandler(benchmark::State& state, const QString& file) {
+    pinzo::bench::MeasuredWindow measured(file);
+    pinzo::TMainBox& w = measured.window();
+    w.FormCreate();
+    w.ScorePeriodActionExecute(0);
+    for (auto _ : state) {
+        w.PinzoTabControlChange();
+        benchmark::DoNotOptimize(w.scoreListModel()->rowCount());
+    }
+    state.counters["rows"] = w.scoreListModel()->rowCount();
+    w.setModified(false);
+    w.hide();
+}
+
+void BM_Baseline_EmptyBook(benchmark::State& state) { runHandler(state, QString()); }
+BENCHMARK(BM_Baseline_EmptyBook)->Unit(benchmark::kMicrosecond);
+
+void BM_LargestBook(benchmark::State& state) {
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("largest.txt"));
+    if (!QFile::exists(path)) {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        const std::string& bytes = pinzo::bench::largestBook();
+        f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    runHandler(state, path);
+}
+BENCHMARK(BM_LargestBook)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
