@@ -886,7 +886,7 @@ void TMainBox::CBCopyActionExecute() {
         for (int i = 0; i < model_->rowCount(); ++i) rows.push_back(i);
     }
     std::vector<int> positions;
-    for (int r : rows) positions.push_back(QString::fromStdString(model_->row(r).cells[ColPos]).toInt());
+    for (int r : rows) positions.push_back(QString::fromStdString(model_->row(r).cellText(ColPos)).toInt());
     services_.desktop->copyText(fromSjis(scoreFileCopy(book_, positions)));
 }
 

@@ -40,11 +40,11 @@ QColor toQColor(Colour c) { return c.isPlain() ? QColor(c.red(), c.green(), c.bl
 
 bool colourSwitchesOn(const ColorSettings& s) { return s.Score || s.Series || s.Total || s.Avg; }
 
-ColourClass colourClass(int column, const std::array<std::string, kColumns>& cells, const ColorSettings& s) {
+ColourClass colourClass(int column, const ScoreRow& row, const ColorSettings& s) {
     if (column < 0 || column >= kColumns) return ColourClass::None;
-    const std::string& text = cells[static_cast<std::size_t>(column)];
+    const std::string text = row.cellText(column);
     if (isSubtotalColumn(column)) {
-        if (!s.Series || cellNumber(cells[static_cast<std::size_t>(column - 1)], -1) < 0) return ColourClass::None;
+        if (!s.Series || cellNumber(row.cellText(column - 1), -1) < 0) return ColourClass::None;
         const int v = cellNumber(text, -1);
         return classOf(v >= s.HighSeries, (v >= 0 && v < s.LowSeries) || (s.SeriesLess && v == s.LowSeries));
     }
@@ -62,9 +62,9 @@ ColourClass colourClass(int column, const std::array<std::string, kColumns>& cel
     }
     if (column == ColAverage) {
         if (!s.Avg || text.empty()) return ColourClass::None;
-        const int games = cellNumber(cells[ColGames], 1);
+        const int games = cellNumber(row.cellText(ColGames), 1);
         if (games == 0) return ColourClass::None;  // no average is defined
-        const double v = static_cast<double>(cellNumber(cells[ColTotal], 0)) / games;
+        const double v = static_cast<double>(cellNumber(row.cellText(ColTotal), 0)) / games;
         return classOf(v >= s.HighAvg, v < s.LowAvg || (s.AvgLess && v == s.LowAvg));
     }
     return ColourClass::None;
@@ -113,7 +113,7 @@ void ScoreListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
     QColor pen(Qt::black);
-    switch (colourClass(column, model->row(index.row()).cells, settings_)) {
+    switch (colourClass(column, model->row(index.row()), settings_)) {
     case ColourClass::High:
         pen = toQColor(settings_.High);
         break;

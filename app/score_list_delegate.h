@@ -20,7 +20,7 @@ bool colourSwitchesOn(const ColorSettings& settings);
 
 // The class of the cell in column of a row whose texts are cells. Only the
 // game, subtotal, total and average columns can have one.
-ColourClass colourClass(int column, const std::array<std::string, kColumns>& cells, const ColorSettings& settings);
+ColourClass colourClass(int column, const ScoreRow& row, const ColorSettings& settings);
 
 struct FittedText {
     QString text;

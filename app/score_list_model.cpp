@@ -45,7 +45,7 @@ const ScoreListModel::RowTexts& ScoreListModel::texts(std::size_t row) const {
     if (!slot) {
         slot = std::make_unique<RowTexts>();
         for (std::size_t c = 0; c < static_cast<std::size_t>(kColumns); ++c)
-            (*slot)[c] = fromCp932(rows_[row].cells[c]);
+            (*slot)[c] = fromCp932(rows_[row].cellText(static_cast<int>(c)));
     }
     return *slot;
 }
@@ -92,7 +92,7 @@ void ScoreListModel::sortBy(int column, bool ascendingOrder) {
     const auto col = static_cast<std::size_t>(column);
     // Only the key column is converted, not whole rows.
     std::vector<QString> keys(n);
-    for (std::size_t i = 0; i < n; ++i) keys[i] = texts_[i] ? (*texts_[i])[col] : fromCp932(rows_[i].cells[col]);
+    for (std::size_t i = 0; i < n; ++i) keys[i] = texts_[i] ? (*texts_[i])[col] : fromCp932(rows_[i].cellText(static_cast<int>(col)));
 
     QCollator collator(collationLocale_);
     collator.setCaseSensitivity(Qt::CaseSensitive);

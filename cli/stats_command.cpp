@@ -277,7 +277,7 @@ int statsCommand(const std::vector<std::string>& args) {
         std::string rows = "[";
         for (std::size_t r = 0; r < list.rows.size(); ++r) {
             rows += r ? ",\n  [" : "\n  [";
-            for (std::size_t c = 0; c < kColumns; ++c) rows += (c ? "," : "") + json(list.rows[r].cells[c]);
+            for (std::size_t c = 0; c < kColumns; ++c) rows += (c ? "," : "") + json(list.rows[r].cellText(static_cast<int>(c)));
             rows += "]";
         }
         key("rows", rows + "]");

@@ -154,7 +154,7 @@ bool nameMatches(const std::string& name, const std::array<const std::string*, 3
 
 std::string totalText(int total) { return total < 1000 ? " " + threeColumn(total) : std::to_string(total); }
 
-int cellNumber(const std::string& s) {
+int cellNumber(std::string_view s) {
     // Cells hold what the list pass wrote; anything else counts as 0.
     int v = 0;
     bool digits = false;
@@ -170,6 +170,15 @@ int cellNumber(const std::string& s) {
 }
 
 }  // namespace
+
+void ScoreRow::setCell(int column, std::string_view text) {
+    const auto c = static_cast<std::size_t>(column);
+    const std::size_t at = start_[c];
+    const std::size_t old = start_[c + 1] - at;
+    text_.replace(at, old, text);
+    const auto shift = static_cast<int>(text.size()) - static_cast<int>(old);
+    for (std::size_t i = c + 1; i < start_.size(); ++i) start_[i] = static_cast<std::uint16_t>(start_[i] + shift);
+}
 
 ViewOptions viewOptionsFrom(const SetupSettings& setup, const ChartSettings& chart) {
     ViewOptions o;
@@ -321,11 +330,15 @@ ListResult listPass(const ScoreBook& book, const ViewState& state, const ViewOpt
         row.date = date;
         row.page = page.pageNumber();
         const Date d = Date::fromNumber(date);
-        auto& c = row.cells;
-        c[ColDate] = slashed(d);
-        if (o.week) c[ColDate] += "(" + texts.weekdays[static_cast<std::size_t>(weekday(d))] + ")";
-        c[ColCentre] = page.centre();
-        c[ColEvent] = page.event();
+        // Cells are added in column order, so each one goes at the end.
+        int column = 0;
+        row.reserve(128);
+        auto add = [&row, &column](std::string_view text) { row.setCell(column++, text); };
+        std::string caption = slashed(d);
+        if (o.week) caption += "(" + texts.weekdays[static_cast<std::size_t>(weekday(d))] + ")";
+        add(caption);
+        add(page.centre());
+        add(page.event());
         const std::string& line = page.scoreLine();
         const int n = std::min(scoreGameCount(line), 9);
         int total = 0;
@@ -336,25 +349,26 @@ ListResult listPass(const ScoreBook& book, const ViewState& state, const ViewOpt
                 if (i < n) {
                     const int v = std::max(0, scoreGame(line, i));
                     row.scores[static_cast<std::size_t>(i)] = v;
-                    c[static_cast<std::size_t>(gameColumn(i))] = threeColumn(v);
+                    add(threeColumn(v));
                     sub += v;
                     any = true;
                 } else {
                     row.scores[static_cast<std::size_t>(i)] = -1;
-                    c[static_cast<std::size_t>(gameColumn(i))] = "---";
+                    add("---");
                 }
             }
-            c[static_cast<std::size_t>(subtotalColumn(t))] = any ? threeColumn(sub) : "---";
+            add(any ? threeColumn(sub) : "---");
             total += sub;
         }
         row.games = n;
-        c[ColTotal] = totalText(total);
-        c[ColAverage] = averageText(total, n, o.decimalPoint);
-        c[ColGames] = std::to_string(n);
-        c[ColTotalA] = c[ColTotal];
-        c[ColGameA] = n == 9 && scoreContinues(line) ? "09" : std::to_string(n);
-        c[ColPage] = page.keyLine().size() > 8 ? page.keyLine().substr(8, 1) : "";
-        c[ColPos] = std::to_string(r * kLinesPerPage);
+        const std::string totalCell = totalText(total);
+        add(totalCell);
+        add(averageText(total, n, o.decimalPoint));
+        add(std::to_string(n));
+        add(totalCell);
+        add(n == 9 && scoreContinues(line) ? "09" : std::to_string(n));
+        add(page.keyLine().size() > 8 ? std::string_view(page.keyLine()).substr(8, 1) : std::string_view());
+        add(std::to_string(r * kLinesPerPage));
     }
 
     // Chain totals: the pages of a date are adjacent and in page order now,
@@ -369,15 +383,15 @@ ListResult listPass(const ScoreBook& book, const ViewState& state, const ViewOpt
             const auto it = at.find(row.date * 10 + row.page - 1);
             if (it == at.end()) continue;
             ScoreRow& before = rows[it->second];
-            if (o.calc == CalcMode::NextPage && before.cells[ColGameA] != "09") continue;
-            const int total = cellNumber(before.cells[ColTotal]) + cellNumber(row.cells[ColTotalA]);
-            const int games = cellNumber(before.cells[ColGames]) + cellNumber(row.cells[ColGameA]);
-            before.cells[ColTotal].clear();
-            before.cells[ColAverage].clear();
-            before.cells[ColGames].clear();
-            row.cells[ColTotal] = std::to_string(total);
-            row.cells[ColGames] = std::to_string(games);
-            row.cells[ColAverage] = averageText(total, games, o.decimalPoint);
+            if (o.calc == CalcMode::NextPage && before.cell(ColGameA) != "09") continue;
+            const int total = cellNumber(before.cell(ColTotal)) + cellNumber(row.cell(ColTotalA));
+            const int games = cellNumber(before.cell(ColGames)) + cellNumber(row.cell(ColGameA));
+            before.setCell(ColTotal, "");
+            before.setCell(ColAverage, "");
+            before.setCell(ColGames, "");
+            row.setCell(ColTotal, std::to_string(total));
+            row.setCell(ColGames, std::to_string(games));
+            row.setCell(ColAverage, averageText(total, games, o.decimalPoint));
         }
     }
 
@@ -407,7 +421,7 @@ ListResult listPass(const ScoreBook& book, const ViewState& state, const ViewOpt
         for (std::size_t i : order) {
             ScoreRow& row = rows[i];
             row.slot = counter;
-            if (!row.cells[ColAverage].empty()) ++counter;
+            if (!row.cell(ColAverage).empty()) ++counter;
         }
         if (o.calc == CalcMode::Page) {
             // Within a day the higher page counts as the more recent.
@@ -423,7 +437,7 @@ ListResult listPass(const ScoreBook& book, const ViewState& state, const ViewOpt
         result.monthSlotCount = counter;
     }
     result.monthSlotCount = std::min(result.monthSlotCount, kMonthSlots);
-    for (auto& row : rows) row.cells[ColSlot] = std::to_string(row.slot);
+    for (auto& row : rows) row.setCell(ColSlot, std::to_string(row.slot));
     return result;
 }
 
@@ -474,7 +488,7 @@ Statistics statisticsPass(const std::vector<ScoreRow>& rows, Date periodEnd, con
         first = std::min(first, row.date);
         const int s = row.slot;
         const bool inSlots = s >= 0 && s < kMonthSlots;
-        if (!o.avgMonthly && inSlots) st.slotLabels[static_cast<std::size_t>(s)] = row.cells[ColDate];
+        if (!o.avgMonthly && inSlots) st.slotLabels[static_cast<std::size_t>(s)] = row.cellText(ColDate);
         if (anySelected && !isSelected[index]) continue;
 
         const int g = row.games;
@@ -539,8 +553,8 @@ Statistics statisticsPass(const std::vector<ScoreRow>& rows, Date periodEnd, con
             return;
         }
         value = std::to_string(h.value);
-        date = "[ " + h.row->cells[ColDate].substr(0, 10) + " ]";
-        hint = h.row->cells[ColCentre] + "  " + h.row->cells[ColEvent] + "|";
+        date = "[ " + std::string(h.row->cell(ColDate).substr(0, 10)) + " ]";
+        hint = h.row->cellText(ColCentre) + "  " + h.row->cellText(ColEvent) + "|";
     };
     describe(highGame, sum.highGame, sum.highGameDate, sum.highGameHint);
     describe(highSeries, sum.highSeries, sum.highSeriesDate, sum.highSeriesHint);

@@ -8,8 +8,10 @@
 // where they are shown.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/dates.h"
@@ -64,14 +66,29 @@ struct ViewState {
     const DatabaseView* view = nullptr;  // nullptr: the standard view
 };
 
-struct ScoreRow {
-    std::array<std::string, kColumns> cells;
+// One row of the score list. The 25 column texts lie back to back in one
+// string: a list of 5000 rows stays small enough to build quickly in a
+// fresh process, where every new page of memory costs.
+class ScoreRow {
+public:
+    std::string_view cell(int column) const {
+        const auto c = static_cast<std::size_t>(column);
+        return std::string_view(text_).substr(start_[c], start_[c + 1] - start_[c]);
+    }
+    std::string cellText(int column) const { return std::string(cell(column)); }
+    void setCell(int column, std::string_view text);
+    void reserve(std::size_t bytes) { text_.reserve(bytes); }
+
     // The same values as numbers, so that the statistics need not parse.
     int date = 0;       // yyyymmdd
     int page = 0;
     int games = 0;      // GameA
     std::array<int, 9> scores{};
     int slot = 0;
+
+private:
+    std::string text_;
+    std::array<std::uint16_t, kColumns + 1> start_{};
 };
 
 struct ListResult {

@@ -237,7 +237,7 @@ TEST_F(MainBoxTest, CopyingTheShownRowsInFileForm) {
     ASSERT_EQ(lines.size(), 37) << "three records of twelve lines, each ended by CR LF";
     for (int block = 0; block < 3; ++block) {
         EXPECT_EQ(lines[block * 12].size(), 8) << "the date line without its page digit";
-        EXPECT_EQ(lines[block * 12], b.scoreListModel()->row(block * 2).cells[ColDate].substr(0, 10).erase(4, 1).erase(6, 1).c_str());
+        EXPECT_EQ(lines[block * 12], b.scoreListModel()->row(block * 2).cellText(ColDate).substr(0, 10).erase(4, 1).erase(6, 1).c_str());
     }
 }
 

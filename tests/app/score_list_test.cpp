@@ -43,15 +43,15 @@ std::vector<ScoreRow> monthRows(const std::string& bytes, Date month) {
 // cell that tells the rows apart.
 ScoreRow sortRow(const char* date, const char* centre, const char* tag) {
     ScoreRow r;
-    r.cells[ColDate] = date;
-    r.cells[ColCentre] = sjis(centre);
-    r.cells[24] = tag;
+    r.setCell(ColDate, date);
+    r.setCell(ColCentre, sjis(centre));
+    r.setCell(24, tag);
     return r;
 }
 
 QStringList tags(const ScoreListModel& model) {
     QStringList out;
-    for (int i = 0; i < model.rowCount(); ++i) out << fromCp932(model.row(i).cells[24]);
+    for (int i = 0; i < model.rowCount(); ++i) out << fromCp932(model.row(i).cellText(24));
     return out;
 }
 
@@ -107,7 +107,7 @@ private slots:
                                      "307", "---", "---", "---", "---", " 792", "158.40"}));
         QCOMPARE(model.index(1, 1).data().toString(), QStringLiteral("ＡＢＣレーン"));
         QCOMPARE(model.index(1, ColPage).data().toString(), QStringLiteral("1"));
-        QCOMPARE(model.row(1).cells[ColCentre], sjis("ＡＢＣレーン"));
+        QCOMPARE(model.row(1).cellText(ColCentre), sjis("ＡＢＣレーン"));
         QCOMPARE(model.index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
                  Qt::AlignLeft | Qt::AlignVCenter);
         QCOMPARE(model.index(0, 3).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
@@ -205,9 +205,9 @@ private slots:
                 s.AvgLess = false;
                 break;
             }
-            std::array<std::string, kColumns> cells;
-            for (const auto& [column, text] : c.cells) cells[static_cast<std::size_t>(column)] = text;
-            QVERIFY2(colourClass(c.column, cells, s) == c.expected, c.what);
+            ScoreRow row;
+            for (const auto& [column, text] : c.cells) row.setCell(column, text);
+            QVERIFY2(colourClass(c.column, row, s) == c.expected, c.what);
         }
     }
 
@@ -303,8 +303,8 @@ private slots:
             const QString first = model.ascending(ColCentre) ? QStringLiteral("A") : QStringLiteral("B");
             QCOMPARE(model.index(0, ColCentre).data().toString(), first);
             for (int r = 1; r < model.rowCount(); ++r) {
-                if (model.row(r).cells[ColCentre] != model.row(r - 1).cells[ColCentre]) continue;
-                QVERIFY2(std::stoi(model.row(r - 1).cells[24]) < std::stoi(model.row(r).cells[24]),
+                if (model.row(r).cellText(ColCentre) != model.row(r - 1).cellText(ColCentre)) continue;
+                QVERIFY2(std::stoi(model.row(r - 1).cellText(24)) < std::stoi(model.row(r).cellText(24)),
                          qPrintable(QStringLiteral("row %1").arg(r)));
             }
         }
@@ -315,9 +315,9 @@ private slots:
         model.setCollationLocale(QLocale(QLocale::Japanese, QLocale::Japan));
         // Three-column numbers order by their blanks; lower and upper case differ.
         std::vector<ScoreRow> rows{sortRow("", "a", "1"), sortRow("", "A", "2"), sortRow("", "a", "3")};
-        rows[0].cells[3] = "300";
-        rows[1].cells[3] = "  7";
-        rows[2].cells[3] = " 95";
+        rows[0].setCell(3, "300");
+        rows[1].setCell(3, "  7");
+        rows[2].setCell(3, " 95");
         model.setRows(rows);
         model.sortByColumnClick(3);
         QCOMPARE(tags(model), (QStringList{"1", "3", "2"}));
@@ -366,7 +366,7 @@ private slots:
         model.sortByColumnClick(ColDate);
         const QModelIndexList rows = selection.selectedRows();
         QCOMPARE(rows.size(), 1);
-        QCOMPARE(fromCp932(model.row(rows[0].row()).cells[24]), QStringLiteral("1"));
+        QCOMPARE(fromCp932(model.row(rows[0].row()).cellText(24)), QStringLiteral("1"));
         QCOMPARE(rows[0].row(), 2);
         QCOMPARE(selection.currentIndex().row(), 1);
     }
@@ -420,10 +420,10 @@ private slots:
 
     void paintsTheColourClasses() {
         std::vector<ScoreRow> rows(1);
-        rows[0].cells[ColDate] = "2026/12/01";
-        rows[0].cells[3] = "240";
-        rows[0].cells[4] = "101";
-        rows[0].cells[5] = "---";
+        rows[0].setCell(ColDate, "2026/12/01");
+        rows[0].setCell(3, "240");
+        rows[0].setCell(4, "101");
+        rows[0].setCell(5, "---");
         ScoreListModel model;
         model.setRows(rows);
         ScoreListView view;

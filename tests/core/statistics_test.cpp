@@ -179,7 +179,7 @@ TEST(Lifetime, FloorAndCaptionFromTheFirstDataMonth) {
 
 std::vector<std::string> cells(const ScoreRow& row, std::initializer_list<int> columns) {
     std::vector<std::string> out;
-    for (int c : columns) out.push_back(cp932ToUtf8(row.cells[static_cast<std::size_t>(c)]));
+    for (int c : columns) out.push_back(cp932ToUtf8(row.cellText(c)));
     return out;
 }
 
@@ -193,7 +193,7 @@ TEST(Rows, ColumnsOfAPage) {
                                             "  7", "100", "407", "120", "130", "---", "250", "1142", "142.75",
                                             "8", "1142", "8", "1", "0", "0", "", ""};
     std::vector<std::string> all;
-    for (const auto& c : list.rows[0].cells) all.push_back(cp932ToUtf8(c));
+    for (int c = 0; c < kColumns; ++c) all.push_back(cp932ToUtf8(list.rows[0].cell(c)));
     EXPECT_EQ(all, expected);
 }
 
@@ -205,12 +205,12 @@ TEST(Rows, FilterFutureAndOrder) {
     o.dateAscending = false;
     ListResult list = listPass(book, s, o);
     std::vector<std::string> order;
-    for (const auto& r : list.rows) order.push_back(r.cells[ColDate] + "/" + r.cells[ColPage]);
+    for (const auto& r : list.rows) order.push_back(r.cellText(ColDate) + "/" + r.cellText(ColPage));
     EXPECT_EQ(order, (std::vector<std::string>{"2008/05/20/1", "2008/05/03/1", "2008/05/02/1", "2008/05/02/2"}));
     o.dateAscending = true;
     list = listPass(book, s, o);
     order.clear();
-    for (const auto& r : list.rows) order.push_back(r.cells[ColDate] + "/" + r.cells[ColPage]);
+    for (const auto& r : list.rows) order.push_back(r.cellText(ColDate) + "/" + r.cellText(ColPage));
     EXPECT_EQ(order, (std::vector<std::string>{"2008/05/02/1", "2008/05/02/2", "2008/05/03/1", "2008/05/20/1"}));
 
     // The page of the 20th lies after today (the 10th): listed, not counted.
@@ -290,8 +290,8 @@ TEST(ChainTotals, ThreeModes) {
         for (std::size_t i = 0; i < 3; ++i) {
             EXPECT_EQ(cells(list.rows[i], {ColTotal, ColAverage, ColGames}), c.totals[i]) << static_cast<int>(c.mode) << " page " << i + 1;
         }
-        EXPECT_EQ(list.rows[0].cells[ColGameA], "09");
-        EXPECT_EQ(list.rows[1].cells[ColGameA], "9");
+        EXPECT_EQ(list.rows[0].cellText(ColGameA), "09");
+        EXPECT_EQ(list.rows[1].cellText(ColGameA), "9");
         // The summary counts pages, whatever the mode.
         EXPECT_EQ(statisticsPass(list, s, o).summary.games, "19");
     }
@@ -387,7 +387,7 @@ TEST(MonthSlots, MonthAndRowMode) {
     o.dateAscending = false;
     ListResult list = listPass(book, s, o);
     std::vector<std::string> slots;
-    for (const auto& r : list.rows) slots.push_back(r.cells[ColDate] + ":" + r.cells[ColSlot]);
+    for (const auto& r : list.rows) slots.push_back(r.cellText(ColDate) + ":" + r.cellText(ColSlot));
     EXPECT_EQ(slots, (std::vector<std::string>{"2008/03/20:0", "2008/03/20:0", "2008/03/20:0", "2008/01/15:2"}));
     EXPECT_EQ(list.monthSlotCount, 12);
     Statistics st = statisticsPass(list, stateFor(PeriodKind::QuarterYear, {2008, 2, 21}, {2008, 12, 31}), o);
@@ -400,7 +400,7 @@ TEST(MonthSlots, MonthAndRowMode) {
     o.avgMonthly = false;
     list = listPass(book, s, o);
     slots.clear();
-    for (const auto& r : list.rows) slots.push_back(r.cells[ColPage] + ":" + r.cells[ColSlot]);
+    for (const auto& r : list.rows) slots.push_back(r.cellText(ColPage) + ":" + r.cellText(ColSlot));
     EXPECT_EQ(slots, (std::vector<std::string>{"1:2", "2:1", "3:0", "1:3"}));
     EXPECT_EQ(list.monthSlotCount, 4);
     st = statisticsPass(list, stateFor(PeriodKind::QuarterYear, {2008, 2, 21}, {2008, 12, 31}), o);
