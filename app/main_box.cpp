@@ -50,6 +50,8 @@ const char* const kPeriodActions[] = {"LifeAction",      "YearAction",      "Mon
                                       "HalfYearAction",  "ThirdYearAction", "QuaterYearAction"};
 const char* const kToolBarActions[] = {"FileAction", "EditAction", "VisionAction", "SetupAction", "DBAction",
                                        "HelpAction"};
+// Designed tool bar rows lie 26 pixels apart.
+constexpr int kToolBarRowSpacing = 26;
 const char* const kToolBars[] = {"FileToolBar", "EditToolBar", "VisionToolBar", "SetupToolBar", "DBToolBar",
                                  "HelpToolBar"};
 
@@ -309,6 +311,7 @@ void TMainBox::connectActions() {
         });
     }
 
+    connect(vSplitter_, &QSplitter::splitterMoved, this, [this] { limitSplitters(); });
     connect(tabBar_, &QTabBar::tabBarClicked, this, [this](int index) {
         if (index >= 0 && index != tabBar_->currentIndex()) {
             tabBar_->setCurrentIndex(index);
@@ -418,9 +421,26 @@ void TMainBox::applyProgramSettings() {
 
     const ControlBarSettings& c = program_.ControlBar;
     const ToolBarPlace* places[] = {&c.File, &c.Edit, &c.Vision, &c.Setup, &c.DataBase, &c.Help};
+    // Rows from the stored tops, left to right within a row.
+    struct Placed {
+        QToolBar* bar;
+        const ToolBarPlace* place;
+    };
+    std::vector<Placed> order;
     for (std::size_t i = 0; i < std::size(kToolBarActions); ++i) {
         action(kToolBarActions[i])->setChecked(places[i]->Visible);
-        if (QToolBar* bar = findChild<QToolBar*>(QString::fromLatin1(kToolBars[i]))) bar->setVisible(places[i]->Visible);
+        if (QToolBar* bar = findChild<QToolBar*>(QString::fromLatin1(kToolBars[i]))) order.push_back({bar, places[i]});
+    }
+    std::stable_sort(order.begin(), order.end(), [](const Placed& a, const Placed& b) {
+        return a.place->Top != b.place->Top ? a.place->Top < b.place->Top : a.place->Left < b.place->Left;
+    });
+    for (const Placed& p : order) removeToolBar(p.bar);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && order[i].place->Top - order[i - 1].place->Top > kToolBarRowSpacing / 2) {
+            addToolBarBreak(Qt::TopToolBarArea);
+        }
+        addToolBar(Qt::TopToolBarArea, order[i].bar);
+        order[i].bar->setVisible(order[i].place->Visible);
     }
 
     const PositionSettings& p = program_.Position;
@@ -459,8 +479,10 @@ void TMainBox::collectProgramSettings() {
     for (std::size_t i = 0; i < std::size(kToolBarActions); ++i) {
         places[i]->Visible = on(kToolBarActions[i]);
         if (QToolBar* bar = findChild<QToolBar*>(QString::fromLatin1(kToolBars[i]))) {
+            // Inside the tool bar area, as the designed places are given.
+            const int areaTop = menuBar()->isVisible() ? menuBar()->height() : 0;
             places[i]->Left = bar->x();
-            places[i]->Top = bar->y();
+            places[i]->Top = bar->y() - areaTop;
         }
     }
     PositionSettings& p = program_.Position;
@@ -761,8 +783,23 @@ void TMainBox::onSelectionChanged() {
 
 void TMainBox::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    // The list keeps room above the charts, the average chart beside the
+    // distribution chart.
     const QList<int> v = vSplitter_->sizes();
     if (v.size() == 2 && height() - v[1] < 179) vSplitter_->setSizes({v[0] + v[1] - (height() - 179), height() - 179});
+    const QList<int> h = hSplitter_->sizes();
+    if (h.size() == 2 && width() - h[0] < 292) hSplitter_->setSizes({std::max(160, width() - 292), h[0] + h[1] - std::max(160, width() - 292)});
+}
+
+void TMainBox::limitSplitters() {
+    // The chart panel keeps between 120 pixels and what leaves the list 125.
+    const QList<int> v = vSplitter_->sizes();
+    const int toolBarsHeight = centralWidget()->y() - (menuBar()->isVisible() ? menuBar()->height() : 0);
+    const int most = std::max(120, height() - toolBarsHeight - 125);
+    if (v.size() == 2 && (v[1] < 120 || v[1] > most)) {
+        const int chart = std::clamp(v[1], 120, most);
+        vSplitter_->setSizes({v[0] + v[1] - chart, chart});
+    }
 }
 
 // --- Commands ----------------------------------------------------------------

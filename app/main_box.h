@@ -128,6 +128,7 @@ private:
     void rebuildView();
     void showSummary();
     void updateNavigation();
+    void limitSplitters();
     void onSelectionChanged();
     void showGreeting();
     ViewOptions viewOptions() const;

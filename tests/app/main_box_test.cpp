@@ -103,6 +103,33 @@ TEST_F(MainBoxTest, FirstStartWithoutSettingsOrSample) {
     EXPECT_EQ(b.scoreListView()->focusPolicy(), Qt::NoFocus) << "an empty list is no tab stop";
 }
 
+TEST_F(MainBoxTest, StartingWithStoredSettings) {
+    const fs::path file = dir / "work" / "mine.txt";
+    copySample(file);
+    {
+        QSettings s(QSettings::NativeFormat, QSettings::UserScope, q("ぱらみ"), q("ピンゾー4"));
+        s.setValue(q("ScoreFileName"), QString::fromStdString(file.string()));
+        s.setValue(q("ScoreIndex"), 2);
+        s.setValue(q("Version"), q("4.38"));
+        s.setValue(q("Counter"), 7);
+        s.setValue(q("Setup/CloseDay"), 20);
+        s.setValue(q("Setup/ShortPeriod"), q("1"));
+        s.setValue(q("ControlBar/DataBaseVisible"), q("0"));
+    }
+    TMainBox& b = start();
+    EXPECT_TRUE(prompter.boxes.empty());
+    EXPECT_EQ(b.windowTitle(), q("ピンゾー Ver.4.50 - mine.txt"));
+    EXPECT_EQ(b.currentTab(), 2);
+    EXPECT_TRUE(b.action("MonthAction")->isChecked());
+    EXPECT_TRUE(b.action("CloseDay20Action")->isChecked());
+    EXPECT_FALSE(b.action("DBAction")->isChecked());
+    // The 13th is before the close day: the accounting month of December.
+    EXPECT_EQ(text("ScorePeriodLabel"), q("月間スコア [2026年12月度]"));
+    EXPECT_EQ(b.referenceDate(), (Date{2026, 11, 21}));
+    EXPECT_FALSE(b.modified());
+    ASSERT_EQ(b.programSettings().History.size(), 1u) << "the opened file heads the history";
+}
+
 TEST_F(MainBoxTest, AcceptingTheSampleLoadsItAndAsksToSaveAtClose) {
     copySample(dir / "work" / "sample.txt");
     prompter.answers = {1};
@@ -264,6 +291,32 @@ TEST_F(MainBoxTest, TheHistoryMenuWithoutEntries) {
     EXPECT_FALSE(first->isEnabled());
     EXPECT_EQ(first->text(), q("こちらにファイル履歴が表示されます"));
     EXPECT_FALSE(b.action("HistoryAction2")->isVisible());
+}
+
+TEST_F(MainBoxTest, TheHistoryMenuListsOpenedFiles) {
+    copySample(dir / "work" / "one.txt");
+    copySample(dir / "work" / "two.txt");
+    TMainBox& b = start();
+    files.open = QString::fromStdString((dir / "work" / "one.txt").string());
+    b.OpenFileActionExecute();
+    files.open = QString::fromStdString((dir / "work" / "two.txt").string());
+    b.OpenFileActionExecute();
+    b.refreshHistoryMenu();
+    EXPECT_TRUE(b.action("HistoryAction1")->text().startsWith(q("&1 ")));
+    EXPECT_TRUE(b.action("HistoryAction1")->text().endsWith(q("two.txt")));
+    EXPECT_TRUE(b.action("HistoryAction2")->text().startsWith(q("&2 ")));
+    EXPECT_TRUE(b.action("HistoryAction2")->isVisible());
+    EXPECT_FALSE(b.action("HistoryAction3")->isVisible());
+    EXPECT_TRUE(b.action("HistoryAction1")->statusTip().endsWith(q("two.txt を開きます。")));
+
+    b.HistoryActionExecute(0);  // the file already open
+    EXPECT_EQ(prompter.boxes.back().text, q("すでにファイルは開いています..."));
+    fs::remove(dir / "work" / "one.txt");
+    b.setModified(true);
+    b.HistoryActionExecute(1);  // gone: no save question first
+    EXPECT_EQ(prompter.boxes.back().kind, q("error"));
+    EXPECT_EQ(prompter.boxes.back().text, q("ファイルが見つかりません..."));
+    EXPECT_EQ(b.programSettings().History.size(), 2u) << "the entry stays";
 }
 
 TEST_F(MainBoxTest, DeletingSettingsClosesWithoutQuestions) {
