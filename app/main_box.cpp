@@ -29,6 +29,7 @@
 #include "app/about_box.h"
 #include "app/action_manager.h"
 #include "app/main_box_text.h"
+#include "app/qt_text.h"
 #include "app/score_list_model.h"
 #include "app/score_list_view.h"
 #include <QMenu>
@@ -41,8 +42,6 @@ namespace pinzo {
 
 namespace {
 
-QString fromSjis(const std::string& bytes) { return QString::fromStdString(cp932ToUtf8(bytes)); }
-std::string toSjis(const QString& text) { return utf8ToCp932(text.toStdString()).value_or(std::string()); }
 QString u8(const char* text) { return QString::fromUtf8(text); }
 
 // The period actions in tab order.
@@ -305,7 +304,7 @@ void TMainBox::connectActions() {
         connect(views, &QMenu::aboutToShow, this, [this] {
             for (int i = 1; i <= 9; ++i) {
                 action(("DataBaseAction" + std::to_string(i)).c_str())
-                    ->setText(fromSjis(scoreFile_.DataBase[static_cast<std::size_t>(i - 1)].Title) +
+                    ->setText(fromCp932(scoreFile_.DataBase[static_cast<std::size_t>(i - 1)].Title) +
                               QStringLiteral("(&%1)...").arg(i));
             }
         });
@@ -327,10 +326,10 @@ void TMainBox::connectActions() {
 void TMainBox::FormCreate() {
     const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
     const ProgramSettings defaults =
-        programDefaults(toSjis(QString::fromStdString(services_.programFolder.string()) + QLatin1Char('/')),
+        programDefaults(toCp932(QString::fromStdString(services_.programFolder.string()) + QLatin1Char('/')),
                         screen.width(), screen.height(), 640, 520);
     program_ = settingsService_->loadProgramSettings(defaults);
-    scoreFilePath_ = fromSjis(program_.ScoreFileName);
+    scoreFilePath_ = fromCp932(program_.ScoreFileName);
     applyProgramSettings();
     setWindowTitle(u8(kApplicationTitle));
     showGreeting();
@@ -360,7 +359,7 @@ void TMainBox::FormCreate() {
 
 void TMainBox::refreshDatabaseHints() {
     for (int i = 1; i <= 9; ++i) {
-        const QString title = fromSjis(scoreFile_.DataBase[static_cast<std::size_t>(i - 1)].Title);
+        const QString title = fromCp932(scoreFile_.DataBase[static_cast<std::size_t>(i - 1)].Title);
         QAction* a = action(("DataBaseAction" + std::to_string(i)).c_str());
         a->setToolTip(title);
         a->setStatusTip(u8("「") + title + u8("」のスコアデータを表示します。"));
@@ -455,7 +454,7 @@ void TMainBox::applyProgramSettings() {
 }
 
 void TMainBox::collectProgramSettings() {
-    program_.ScoreFileName = toSjis(scoreFilePath_);
+    program_.ScoreFileName = toCp932(scoreFilePath_);
     program_.ScoreIndex = tabBar_->currentIndex();
     SetupSettings& s = program_.Setup;
     auto on = [this](const char* name) { return action(name)->isChecked(); };
@@ -557,7 +556,7 @@ Answer TMainBox::savePrompt() {
     }
     const QString path = services_.dialogs->saveFile(this, u8(main_box_text::kSaveAsTitle),
                                                      u8(score_file_text::kFileFilter),
-                                                     fromSjis(program_.ScoreFileInitDir), QString());
+                                                     fromCp932(program_.ScoreFileInitDir), QString());
     if (!path.isEmpty()) {
         scoreFilePath_ = path;
         writeBook();
@@ -589,7 +588,7 @@ void TMainBox::setCaption() {
 }
 
 void TMainBox::addToHistory(const QString& path) {
-    const std::string entry = toSjis(path);
+    const std::string entry = toCp932(path);
     auto& h = program_.History;
     h.erase(std::remove(h.begin(), h.end(), entry), h.end());
     h.insert(h.begin(), entry);
@@ -705,7 +704,7 @@ ViewState TMainBox::viewState() const {
 void TMainBox::runListPass() {
     selectedRowCount_ = -1;
     list_ = listPass(book_, viewState(), viewOptions());
-    periodLabel_->setText(fromSjis(list_.caption));
+    periodLabel_->setText(fromCp932(list_.caption));
     if (list_.showPlaceholdersFirst) {
         stats_ = Statistics{};
         stats_.summary = statisticsPass(std::vector<ScoreRow>{}, list_.end, viewState(), viewOptions()).summary;
@@ -721,23 +720,23 @@ void TMainBox::runStatisticsPass() {
     for (const QModelIndex& index : listView_->selectionModel()->selectedRows()) selected.push_back(index.row());
     std::sort(selected.begin(), selected.end());
     stats_ = statisticsPass(model_->rows(), list_.end, viewState(), viewOptions(), selected);
-    if (stats_.lifetimeCaption.size() > 0) periodLabel_->setText(fromSjis(stats_.lifetimeCaption));
+    if (stats_.lifetimeCaption.size() > 0) periodLabel_->setText(fromCp932(stats_.lifetimeCaption));
     showSummary();
     selectedRowCount_ = stats_.selectedCount;
 }
 
 void TMainBox::showSummary() {
     const Summary& s = stats_.summary;
-    selectPanel_->setText(fromSjis(s.scope));
-    gameCountLabel_->setText(fromSjis(s.games));
-    totalScoreLabel_->setText(fromSjis(s.total));
-    avgScoreLabel_->setText(fromSjis(s.average));
-    hgLabel_->setText(fromSjis(s.highGame));
-    hgdLabel_->setText(fromSjis(s.highGameDate));
-    hsLabel_->setText(fromSjis(s.highSeries));
-    hsdLabel_->setText(fromSjis(s.highSeriesDate));
+    selectPanel_->setText(fromCp932(s.scope));
+    gameCountLabel_->setText(fromCp932(s.games));
+    totalScoreLabel_->setText(fromCp932(s.total));
+    avgScoreLabel_->setText(fromCp932(s.average));
+    hgLabel_->setText(fromCp932(s.highGame));
+    hgdLabel_->setText(fromCp932(s.highGameDate));
+    hsLabel_->setText(fromCp932(s.highSeries));
+    hsdLabel_->setText(fromCp932(s.highSeriesDate));
     // The hint's short part ends at "|".
-    auto tip = [](const std::string& hint) { return fromSjis(hint.substr(0, hint.find('|'))); };
+    auto tip = [](const std::string& hint) { return fromCp932(hint.substr(0, hint.find('|'))); };
     hgPanel_->setToolTip(tip(s.highGameHint));
     hsPanel_->setToolTip(tip(s.highSeriesHint));
     for (const char* name : {"DataAction", "TargetAction", "MemoAction", "HTMLAction", "EntryAction"}) {
@@ -824,7 +823,7 @@ void TMainBox::openPath(const QString& path) {
 void TMainBox::OpenFileActionExecute() {
     if (modified_ && savePrompt() == Answer::Cancel) return;
     const QString path = services_.dialogs->openFile(this, u8(main_box_text::kOpenTitle),
-                                                     u8(score_file_text::kFileFilter), fromSjis(program_.ScoreFileInitDir));
+                                                     u8(score_file_text::kFileFilter), fromCp932(program_.ScoreFileInitDir));
     if (path.isEmpty()) return;
     if (path == scoreFilePath_) {
         services_.prompter->warning(u8(main_box_text::kAlreadyOpen));
@@ -844,7 +843,7 @@ void TMainBox::SaveFileActionExecute() {
 void TMainBox::SaveAsFileActionExecute() {
     const QString path = services_.dialogs->saveFile(this, u8(main_box_text::kSaveAsTitle),
                                                      u8(score_file_text::kFileFilter),
-                                                     fromSjis(program_.ScoreFileInitDir),
+                                                     fromCp932(program_.ScoreFileInitDir),
                                                      QFileInfo(scoreFilePath_).fileName());
     if (path.isEmpty()) return;
     scoreFilePath_ = path;
@@ -853,7 +852,7 @@ void TMainBox::SaveAsFileActionExecute() {
 
 void TMainBox::CenterEntryActionExecute() {
     QString path = services_.dialogs->openFile(this, u8(center_import_text::kDialogTitle),
-                                               u8(center_import_text::kFileFilter), fromSjis(program_.ScoreFileInitDir));
+                                               u8(center_import_text::kFileFilter), fromCp932(program_.ScoreFileInitDir));
     for (;;) {
         if (path.isEmpty()) return;
         std::vector<std::string> names;
@@ -876,7 +875,7 @@ void TMainBox::CenterEntryActionExecute() {
 
 void TMainBox::HistoryActionExecute(int tag) {
     if (tag < 0 || static_cast<std::size_t>(tag) >= program_.History.size()) return;
-    const QString path = fromSjis(program_.History[static_cast<std::size_t>(tag)]);
+    const QString path = fromCp932(program_.History[static_cast<std::size_t>(tag)]);
     if (!QFileInfo::exists(path)) {
         services_.prompter->error(u8(main_box_text::kFileNotFound));
         return;
@@ -901,7 +900,7 @@ void TMainBox::refreshHistoryMenu() {
             a->setVisible(n > i);
         }
         if (i >= n) continue;
-        const QString path = fromSjis(program_.History[static_cast<std::size_t>(i)]);
+        const QString path = fromCp932(program_.History[static_cast<std::size_t>(i)]);
         const QString accel = i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QStringLiteral("&0 ");
         a->setText(accel + metrics.elidedText(path, Qt::ElideLeft, 200));
         a->setToolTip(metrics.elidedText(path, Qt::ElideLeft, 540) + u8(main_box_text::kOpenHistorySuffix));
@@ -924,7 +923,7 @@ void TMainBox::CBCopyActionExecute() {
     }
     std::vector<int> positions;
     for (int r : rows) positions.push_back(QString::fromStdString(model_->row(r).cellText(ColPos)).toInt());
-    services_.desktop->copyText(fromSjis(scoreFileCopy(book_, positions)));
+    services_.desktop->copyText(fromCp932(scoreFileCopy(book_, positions)));
 }
 
 bool TMainBox::shellOpen(const QString& text) {

@@ -62,22 +62,6 @@ auto inGroup(QSettings& s, std::string_view section, F f) {
 
 }  // namespace
 
-QString fromCp932(std::string_view bytes) { return QString::fromStdString(cp932ToUtf8(bytes)); }
-
-std::string toCp932(const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
-    if (std::optional<std::string> whole = utf8ToCp932(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())))) {
-        return *whole;
-    }
-    std::string out;
-    for (int i = 0; i < text.size();) {
-        const int n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QByteArray one = text.mid(i, n).toUtf8();
-        out += utf8ToCp932(std::string_view(one.constData(), static_cast<std::size_t>(one.size()))).value_or("?");
-        i += n;
-    }
-    return out;
-}
 
 QSettingsStore::QSettingsStore(const QString& maker, const QString& product)
     : maker_(maker),

@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include "app/qt_text.h"
 #include "core/settings/settings_store.h"
 
 class QSettings;
@@ -57,9 +58,5 @@ private:
     QSettingsStore previous_;
 };
 
-// Shift-JIS bytes to the toolkit's text and back; a character without a
-// Shift-JIS form becomes "?".
-QString fromCp932(std::string_view bytes);
-std::string toCp932(const QString& text);
 
 }  // namespace pinzo

@@ -9,14 +9,6 @@
 
 namespace pinzo {
 
-QString fromCp932(const std::string& bytes) {
-    // Most cells are digits and dates: ASCII is the same in CP932.
-    const bool ascii =
-        std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    return QString::fromStdString(cp932ToUtf8(bytes));
-}
-
 Qt::Alignment scoreListAlignment(int column) {
     const bool left = column == ColDate || column == ColCentre || column == ColEvent;
     return (left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/qt_text.h"
 #include "core/statistics.h"
 
 namespace pinzo {
@@ -21,9 +22,6 @@ inline constexpr std::array<const char*, kColumns> kScoreListCaptions{
     "投球日", "センター名", "イベント名", "1 ",  "2 ",    "3 ",      "小計",    "4 ",    "5 ",
     "6 ",     "小計",       "7 ",         "8 ",  "9 ",    "小計",    "合計",    "Avg. ", "Game",
     "TotalA", "GameA",      "Page",       "Pos", "TPage", "TRecord", "Reserve1"};
-
-// The text of Shift-JIS bytes for a widget.
-QString fromCp932(const std::string& bytes);
 
 // Left for the date, centre and event, right for everything else.
 Qt::Alignment scoreListAlignment(int column);
