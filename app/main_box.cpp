@@ -453,10 +453,8 @@ void TMainBox::applyProgramSettings() {
     tabBar_->setCurrentIndex(std::clamp(program_.ScoreIndex, 0, 6));
 }
 
-void TMainBox::collectProgramSettings() {
-    program_.ScoreFileName = toCp932(scoreFilePath_);
-    program_.ScoreIndex = tabBar_->currentIndex();
-    SetupSettings& s = program_.Setup;
+SetupSettings TMainBox::setupFromActions() const {
+    SetupSettings s = program_.Setup;
     auto on = [this](const char* name) { return action(name)->isChecked(); };
     s.PrevMonth = on("PrevMonthStandardAction");
     s.DecimalPoint = on("DecimalPointAction");
@@ -472,6 +470,14 @@ void TMainBox::collectProgramSettings() {
     s.AddEdit = on("AddEditAction");
     s.Full = on("FullMemoAction");
     s.StatusBar = on("StatusBarAction");
+    return s;
+}
+
+void TMainBox::collectProgramSettings() {
+    program_.ScoreFileName = toCp932(scoreFilePath_);
+    program_.ScoreIndex = tabBar_->currentIndex();
+    program_.Setup = setupFromActions();
+    auto on = [this](const char* name) { return action(name)->isChecked(); };
 
     ControlBarSettings& c = program_.ControlBar;
     ToolBarPlace* places[] = {&c.File, &c.Edit, &c.Vision, &c.Setup, &c.DataBase, &c.Help};
@@ -675,17 +681,7 @@ bool TMainBox::writeBook() {
 int TMainBox::currentTab() const { return tabBar_->currentIndex(); }
 
 ViewOptions TMainBox::viewOptions() const {
-    ViewOptions o;
-    auto on = [this](const char* name) { return action(name)->isChecked(); };
-    o.closeDay = on("CloseDay15Action") ? 15 : on("CloseDay20Action") ? 20 : on("CloseDay25Action") ? 25 : -1;
-    o.fiscalYear = on("FiscalYearAction");
-    o.shortPeriod = on("ShortPeriodAction");
-    o.dbTitle = on("DBTitleAction");
-    o.week = on("WeekAction");
-    o.decimalPoint = on("DecimalPointAction");
-    o.calc = on("CulcPageAction") ? CalcMode::Page : on("CulcNextAction") ? CalcMode::NextPage : CalcMode::Record;
-    o.pointStep5 = scoreFile_.Chart.PointStep;
-    o.avgMonthly = scoreFile_.Chart.AvgMonthly;
+    ViewOptions o = viewOptionsFrom(setupFromActions(), scoreFile_.Chart);
     o.dateAscending = model_->ascending(ColDate);
     return o;
 }

@@ -132,6 +132,7 @@ private:
     void onSelectionChanged();
     void showGreeting();
     ViewOptions viewOptions() const;
+    SetupSettings setupFromActions() const;
     ViewState viewState() const;
     void openPath(const QString& path);
 
