@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "app/main_box.h"
 #include "app/qsettings_backend.h"
@@ -7,6 +9,12 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QString::fromUtf8(pinzo::kApplicationTitle));
+    // The program speaks Japanese whatever the system's language: so do the
+    // toolkit's own buttons and file dialogs.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtTexts);
+    }
 
     // A second start raises the first window and ends without a word.
     pinzo::SingleInstance instance;

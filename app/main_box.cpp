@@ -332,12 +332,14 @@ void TMainBox::FormCreate() {
     scoreFilePath_ = fromCp932(program_.ScoreFileName);
     applyProgramSettings();
     setWindowTitle(u8(kApplicationTitle));
-    showGreeting();
 
     const Date today = services_.clock->today();
     currentYear_ = today.year;
     currentMonth_ = today.month;
     show();
+    // The greeting waits for nobody, so it comes after the window it greets
+    // from, on top of it.
+    showGreeting();
     modified_ = false;
 
     if (scoreFilePath_.isEmpty() && QFileInfo::exists(QString::fromUtf8(score_file_text::kSampleFile)) &&
@@ -394,6 +396,7 @@ void TMainBox::showGreeting() {
     layout->addWidget(thanks);
     layout->addWidget(label("MakerLabel", u8("ピンゾー Ver.4.50  ぱらみ"), box));
     box->show();
+    box->raise();
     QTimer::singleShot(2000, box, &QWidget::close);
 }
 
