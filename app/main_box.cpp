@@ -20,6 +20,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTableView>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -191,11 +192,23 @@ void TMainBox::buildWindow() {
     avgPanel->setFixedWidth(115);
     auto* avgLayout = new QVBoxLayout(avgPanel);
     avgLayout->setContentsMargins(0, 0, 0, 0);
-    avgLayout->addWidget(label("CommonGameLabel", QString(), avgPanel));
-    auto* avgMemo = new QPlainTextEdit(avgPanel);
-    avgMemo->setObjectName(QStringLiteral("AvgMemo"));
-    avgMemo->setReadOnly(true);
-    avgLayout->addWidget(avgMemo, 1);
+    commonGameLabel_ = label("CommonGameLabel", u8("すべてのゲーム"), avgPanel);
+    commonGameLabel_->setAlignment(Qt::AlignCenter);
+    avgLayout->addWidget(commonGameLabel_);
+    avgMemo_ = new QPlainTextEdit(avgPanel);
+    avgMemo_->setObjectName(QStringLiteral("AvgMemo"));
+    avgMemo_->setReadOnly(true);
+    avgMemo_->setFocusPolicy(Qt::NoFocus);
+    avgMemo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    avgMemo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont fixed(QStringLiteral("ＭＳ ゴシック"));
+    fixed.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic"),
+                       QStringLiteral("Noto Sans Mono CJK JP")});
+    fixed.setStyleHint(QFont::TypeWriter);
+    fixed.setFixedPitch(true);
+    fixed.setPixelSize(12);
+    avgMemo_->setFont(fixed);
+    avgLayout->addWidget(avgMemo_, 1);
     chartLayout->addWidget(avgPanel);
 
     vSplitter_ = new QSplitter(Qt::Vertical, panel);
@@ -747,6 +760,36 @@ void TMainBox::showSummary() {
 void TMainBox::rebuildView() {
     runListPass();
     runStatisticsPass();
+    fillCharts();
+    drawCharts();
+}
+
+void TMainBox::fillCharts() {
+    chartData_ = pinzo::fillCharts(stats_, scoreFile_.Chart.PointStep, scoreFile_.Chart.AvgMonthly,
+                                   services_.clock->today());
+}
+
+void TMainBox::drawCharts() {
+    ChartSettings& c = scoreFile_.Chart;
+    // Values from an edited settings file that the charts cannot use.
+    if (c.Point3D < 1 || c.Point3D > 100) c.Point3D = 25;
+    if (c.PointWidthPercent < 1 || c.PointWidthPercent > 100) c.PointWidthPercent = 100;
+    if (c.Avg3D < 1 || c.Avg3D > 100) c.Avg3D = 100;
+    if (c.AvgCountsWidthPercent < 1 || c.AvgCountsWidthPercent > 100) c.AvgCountsWidthPercent = 80;
+
+    const int g = selectedView_ >= 0 ? scoreFile_.DataBase[static_cast<std::size_t>(selectedView_)].Game : c.ChartIndex;
+    if (const auto selection = gameSelection(g)) commonGameLabel_->setText(u8(selection->label));
+    shownMonthCount(stats_, c.AvgMonthly, tabBar_->currentIndex() == 0, c.Avg360Auto, c.Avg360Max,
+                    list_.monthSlotCount);
+
+    // The list of monthly averages, newest at the bottom and in view.
+    QStringList lines;
+    for (const std::string& line : averageListLines(stats_, list_.monthSlotCount, c.AvgMonthly)) {
+        lines << fromCp932(line);
+    }
+    avgMemo_->setPlainText(lines.join(QLatin1Char('\n')));
+    avgMemo_->moveCursor(QTextCursor::End);
+    avgMemo_->ensureCursorVisible();
 }
 
 void TMainBox::updateNavigation() {
@@ -776,7 +819,11 @@ void TMainBox::PinzoTabControlChange() {
 void TMainBox::onSelectionChanged() {
     if (selectedRowCount_ < 0) return;  // the list is being rebuilt
     const bool any = listView_->selectionModel()->hasSelection();
-    if (any || selectedRowCount_ > 0) runStatisticsPass();
+    if (any || selectedRowCount_ > 0) {
+        runStatisticsPass();
+        fillCharts();
+        drawCharts();
+    }
 }
 
 void TMainBox::resizeEvent(QResizeEvent* event) {

@@ -14,6 +14,7 @@
 #include "app/main_box_text.h"
 #include "app/file_dialogs.h"
 #include "app/prompter.h"
+#include "core/charts.h"
 #include "core/score_book.h"
 #include "core/settings/settings_model.h"
 #include "core/settings/settings_service.h"
@@ -21,6 +22,7 @@
 
 class QAction;
 class QLabel;
+class QPlainTextEdit;
 class QProgressBar;
 class QSplitter;
 class QTabBar;
@@ -96,6 +98,7 @@ public:
     ScoreFileSettings& scoreFileSettings() { return scoreFile_; }
     const ListResult& listResult() const { return list_; }
     const Statistics& statistics() const { return stats_; }
+    const ChartData& chartData() const { return chartData_; }
     ScoreListModel* scoreListModel() const { return model_; }
     ScoreListView* scoreListView() const { return listView_; }
     QTabBar* tabs() const { return tabBar_; }
@@ -126,6 +129,8 @@ private:
     void runListPass();
     void runStatisticsPass();
     void rebuildView();
+    void fillCharts();
+    void drawCharts();
     void showSummary();
     void updateNavigation();
     void limitSplitters();
@@ -153,6 +158,9 @@ private:
     bool visibleAtClose_ = true;
     ListResult list_;
     Statistics stats_;
+    ChartData chartData_;
+    QLabel* commonGameLabel_ = nullptr;
+    QPlainTextEdit* avgMemo_ = nullptr;
 
     PinzoActionManager* actions_ = nullptr;
     ScoreListModel* model_ = nullptr;

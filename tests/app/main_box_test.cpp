@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QTabBar>
 #include <QTableView>
@@ -237,6 +238,10 @@ TEST_F(MainBoxTest, SortingTwiceOnTheDateColumnAndSelectionTotals) {
     EXPECT_EQ(m->index(0, 0).data().toString(), first);
 
     EXPECT_EQ(text("GameCountLabel"), q("26"));
+    EXPECT_EQ(text("CommonGameLabel"), q("すべてのゲーム"));
+    const QStringList memo = b.findChild<QPlainTextEdit*>(q("AvgMemo"))->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(memo.size(), 12) << "twelve months in the month view";
+    EXPECT_EQ(memo.last(), q(" 26/11 190.00"));
     QItemSelectionModel* sel = b.scoreListView()->selectionModel();
     sel->select(m->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     EXPECT_EQ(text("SelectPanel"), q("選択"));
