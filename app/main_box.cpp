@@ -35,6 +35,7 @@
 #include "app/score_list_view.h"
 #include <QMenu>
 #include "core/center_import.h"
+#include "dialogs/chart_box.h"
 #include "dialogs/date_box.h"
 #include "core/encoding.h"
 #include "core/score_file.h"
@@ -249,7 +250,8 @@ void TMainBox::connectActions() {
     on("AboutAction", [this] { AboutActionExecute(); });
     on("ClipBoardCopyAction", [this] { collectScoreFileSettings(); applyScoreFileSettings(); });
     // Commands whose windows are not built yet stay off.
-    for (const char* name : {"AddDataAction", "DeleteDataAction", "ModifyDateAction", "ChartAction", "ColorAction",
+    on("ChartAction", [this] { ChartActionExecute(); });
+    for (const char* name : {"AddDataAction", "DeleteDataAction", "ModifyDateAction", "ColorAction",
                              "DBSetupAction", "FixedMemoAction", "HeaderAction", "FooterAction", "DataAction",
                              "TargetAction", "MemoAction", "HTMLAction", "EntryAction"}) {
         action(name)->setEnabled(false);
@@ -958,6 +960,30 @@ void TMainBox::refreshHistoryMenu() {
         first->setToolTip(u8(main_box_text::kEmptyHistoryHint));
         first->setStatusTip(u8(main_box_text::kEmptyHistoryHint));
     }
+}
+
+void TMainBox::ChartActionExecute() {
+    TChartBox box(scoreFile_.Chart, scoreFile_.ChartColor, program_.Position.Custom, *services_.prompter, this);
+    const int result = box.exec();
+    program_.Position.Custom = box.position();
+    if (result != QDialog::Accepted) return;
+    applyChartSettings(box);
+}
+
+void TMainBox::applyChartSettings(const TChartBox& box) {
+    scoreFile_.Chart = box.chart();
+    scoreFile_.ChartColor = box.chartColours();
+    setEnabled(false);
+    if (box.pointStepChanged()) {
+        runStatisticsPass();
+        fillCharts();
+    } else if (box.avgMonthlyChanged()) {
+        rebuildView();
+        setEnabled(true);
+        return;
+    }
+    drawCharts();
+    setEnabled(true);
 }
 
 void TMainBox::CBCopyActionExecute() {

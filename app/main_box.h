@@ -34,6 +34,7 @@ namespace pinzo {
 class PinzoActionManager;
 class ScoreListModel;
 class ScoreListView;
+class TChartBox;
 
 using main_box_text::kApplicationTitle;
 
@@ -75,6 +76,9 @@ public:
     void DataBaseActionExecute(int tag);
     void OrderActionExecute(QAction* action);
     void CBCopyActionExecute();
+    void ChartActionExecute();
+    // The chart settings dialog's OK: what changed decides the passes.
+    void applyChartSettings(const TChartBox& box);
     void HelpF1ActionExecute();
     void WebPageActionExecute();
     void AboutActionExecute();

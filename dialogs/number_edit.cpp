@@ -88,7 +88,8 @@ void NumberEdit::mousePressEvent(QMouseEvent* event) {
     deselect();
 }
 
-UpDown::UpDown(NumberEdit* buddy, QWidget* parent) : QWidget(parent), buddy_(buddy) {
+UpDown::UpDown(NumberEdit* buddy, QWidget* parent, int increment)
+    : QWidget(parent), buddy_(buddy), increment_(increment) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -98,7 +99,7 @@ UpDown::UpDown(NumberEdit* buddy, QWidget* parent) : QWidget(parent), buddy_(bud
         b->setAutoRepeat(true);
         b->setFixedSize(16, 11);
         b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QToolButton::clicked, this, [this, by] { step(by); });
+        connect(b, &QToolButton::clicked, this, [this, by] { step(by * increment_); });
         layout->addWidget(b);
     }
 }

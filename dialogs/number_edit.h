@@ -44,11 +44,12 @@ private:
 class UpDown : public QWidget {
     Q_OBJECT
 public:
-    UpDown(NumberEdit* buddy, QWidget* parent = nullptr);
+    UpDown(NumberEdit* buddy, QWidget* parent = nullptr, int increment = 1);
 
 private:
     void step(int by);
     NumberEdit* buddy_;
+    int increment_;
 };
 
 QString rangeMessage(int minimum, int maximum);
