@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -20,6 +21,7 @@
 #include "app/score_list_model.h"
 #include "app/score_list_view.h"
 #include "app/single_instance.h"
+#include "dialogs/chart_box.h"
 #include "dialogs/date_box.h"
 #include "dialogs/number_edit.h"
 #include "tests/app/scripted_prompter.h"
@@ -286,6 +288,27 @@ TEST_F(MainBoxTest, HelpAndTheMakersPage) {
     ASSERT_EQ(desktop.opened.size(), 1);
     EXPECT_TRUE(desktop.opened[0].endsWith(q("program/pinzo4.html")));
     EXPECT_EQ(prompter.boxes.back().text, q("ブラウザが起動できませんでした。"));
+}
+
+TEST_F(MainBoxTest, ChartSettingsRunTheNeededPasses) {
+    copySample(dir / "work" / "sample.txt");
+    prompter.answers = {1};
+    TMainBox& b = start();
+    b.ScorePeriodActionExecute(2);
+    b.setReferenceDate({2026, 11, 1});
+    b.PinzoTabControlChange();
+    auto memoLines = [&b] {
+        return b.findChild<QPlainTextEdit*>(q("AvgMemo"))->toPlainText().split(QLatin1Char('\n')).size();
+    };
+    ASSERT_EQ(memoLines(), 12);
+
+    TChartBox dialog(b.scoreFileSettings().Chart, b.scoreFileSettings().ChartColor, {}, prompter, &b);
+    dialog.findChild<QCheckBox*>(q("AvgMonthlyCheckBox"))->setChecked(false);
+    ASSERT_TRUE(dialog.OkButtonClick());
+    EXPECT_TRUE(dialog.avgMonthlyChanged());
+    b.applyChartSettings(dialog);
+    EXPECT_FALSE(b.scoreFileSettings().Chart.AvgMonthly);
+    EXPECT_EQ(memoLines(), b.scoreListModel()->rowCount()) << "one line a row once the list pass ran again";
 }
 
 TEST_F(MainBoxTest, TheHistoryMenuWithoutEntries) {
