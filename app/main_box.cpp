@@ -28,6 +28,7 @@
 #include <algorithm>
 
 #include "app/about_box.h"
+#include "chart/chart_widget.h"
 #include "app/action_manager.h"
 #include "app/main_box_text.h"
 #include "app/qt_text.h"
@@ -178,15 +179,9 @@ void TMainBox::buildWindow() {
     chartLayout->setContentsMargins(0, 0, 0, 0);
     hSplitter_ = new QSplitter(Qt::Horizontal, chartPanel_);
     hSplitter_->setObjectName(QStringLiteral("HSplitter"));
-    auto* pointChart = new QFrame(hSplitter_);
-    pointChart->setObjectName(QStringLiteral("PointChart"));
-    pointChart->setFrameShape(QFrame::StyledPanel);
-    pointChart->setMinimumWidth(160);
-    auto* avgChart = new QFrame(hSplitter_);
-    avgChart->setObjectName(QStringLiteral("AvgChart"));
-    avgChart->setFrameShape(QFrame::StyledPanel);
-    hSplitter_->addWidget(pointChart);
-    hSplitter_->addWidget(avgChart);
+    buildCharts();
+    hSplitter_->addWidget(pointChart_);
+    hSplitter_->addWidget(avgChart_);
     chartLayout->addWidget(hSplitter_, 1);
     auto* avgPanel = new QWidget(chartPanel_);
     avgPanel->setObjectName(QStringLiteral("AvgPanel"));
@@ -525,6 +520,7 @@ void TMainBox::collectProgramSettings() {
 
 void TMainBox::applyScoreFileSettings() {
     listView_->setColorSettings(scoreFile_.Color);
+    applyChartColours();
     const OptionSettings& o = scoreFile_.Option;
     action("ClipBoardCopyAction")->setChecked(o.ClipCopy);
     action("TitleAction")->setChecked(o.Title);
@@ -766,34 +762,6 @@ void TMainBox::rebuildView() {
     drawCharts();
 }
 
-void TMainBox::fillCharts() {
-    chartData_ = pinzo::fillCharts(stats_, scoreFile_.Chart.PointStep, scoreFile_.Chart.AvgMonthly,
-                                   services_.clock->today());
-}
-
-void TMainBox::drawCharts() {
-    ChartSettings& c = scoreFile_.Chart;
-    // Values from an edited settings file that the charts cannot use.
-    if (c.Point3D < 1 || c.Point3D > 100) c.Point3D = 25;
-    if (c.PointWidthPercent < 1 || c.PointWidthPercent > 100) c.PointWidthPercent = 100;
-    if (c.Avg3D < 1 || c.Avg3D > 100) c.Avg3D = 100;
-    if (c.AvgCountsWidthPercent < 1 || c.AvgCountsWidthPercent > 100) c.AvgCountsWidthPercent = 80;
-
-    const int g = selectedView_ >= 0 ? scoreFile_.DataBase[static_cast<std::size_t>(selectedView_)].Game : c.ChartIndex;
-    if (const auto selection = gameSelection(g)) commonGameLabel_->setText(u8(selection->label));
-    shownMonthCount(stats_, c.AvgMonthly, tabBar_->currentIndex() == 0, c.Avg360Auto, c.Avg360Max,
-                    list_.monthSlotCount);
-
-    // The list of monthly averages, newest at the bottom and in view.
-    QStringList lines;
-    for (const std::string& line : averageListLines(stats_, list_.monthSlotCount, c.AvgMonthly)) {
-        lines << fromCp932(line);
-    }
-    avgMemo_->setPlainText(lines.join(QLatin1Char('\n')));
-    avgMemo_->moveCursor(QTextCursor::End);
-    avgMemo_->ensureCursorVisible();
-}
-
 void TMainBox::updateNavigation() {
     const NavigationEnabled n = navigationEnabled(static_cast<PeriodKind>(tabBar_->currentIndex()), reference_);
     action("PrevYearAction")->setEnabled(n.previousYear);
@@ -973,6 +941,7 @@ void TMainBox::ChartActionExecute() {
 void TMainBox::applyChartSettings(const TChartBox& box) {
     scoreFile_.Chart = box.chart();
     scoreFile_.ChartColor = box.chartColours();
+    applyChartColours();
     setEnabled(false);
     if (box.pointStepChanged()) {
         runStatisticsPass();

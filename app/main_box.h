@@ -35,6 +35,7 @@ class PinzoActionManager;
 class ScoreListModel;
 class ScoreListView;
 class TChartBox;
+class ChartWidget;
 
 using main_box_text::kApplicationTitle;
 
@@ -103,6 +104,8 @@ public:
     const ListResult& listResult() const { return list_; }
     const Statistics& statistics() const { return stats_; }
     const ChartData& chartData() const { return chartData_; }
+    ChartWidget* pointChart() const { return pointChart_; }
+    ChartWidget* avgChart() const { return avgChart_; }
     ScoreListModel* scoreListModel() const { return model_; }
     ScoreListView* scoreListView() const { return listView_; }
     QTabBar* tabs() const { return tabBar_; }
@@ -133,8 +136,10 @@ private:
     void runListPass();
     void runStatisticsPass();
     void rebuildView();
+    void buildCharts();
     void fillCharts();
     void drawCharts();
+    void applyChartColours();
     void showSummary();
     void updateNavigation();
     void limitSplitters();
@@ -163,6 +168,8 @@ private:
     ListResult list_;
     Statistics stats_;
     ChartData chartData_;
+    ChartWidget* pointChart_ = nullptr;
+    ChartWidget* avgChart_ = nullptr;
     QLabel* commonGameLabel_ = nullptr;
     QPlainTextEdit* avgMemo_ = nullptr;
 

@@ -21,6 +21,7 @@
 #include "app/score_list_model.h"
 #include "app/score_list_view.h"
 #include "app/single_instance.h"
+#include "chart/chart_widget.h"
 #include "dialogs/chart_box.h"
 #include "dialogs/date_box.h"
 #include "dialogs/number_edit.h"
@@ -244,6 +245,17 @@ TEST_F(MainBoxTest, SortingTwiceOnTheDateColumnAndSelectionTotals) {
     const QStringList memo = b.findChild<QPlainTextEdit*>(q("AvgMemo"))->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(memo.size(), 12) << "twelve months in the month view";
     EXPECT_EQ(memo.last(), q(" 26/11 190.00"));
+    // The charts: twelve months up to the shown one, the newest at the right;
+    // the classes around the shown average of 190.
+    EXPECT_DOUBLE_EQ(b.avgChart()->bottomAxis().minimum, -0.5);
+    EXPECT_DOUBLE_EQ(b.avgChart()->bottomAxis().maximum, 11.5);
+    EXPECT_TRUE(b.avgChart()->bottomAxis().inverted);
+    EXPECT_EQ(b.avgChart()->series(0).points.size(), 360u);
+    EXPECT_DOUBLE_EQ(*b.avgChart()->series(0).points[0].y, 190.0);
+    EXPECT_DOUBLE_EQ(b.pointChart()->bottomAxis().minimum, 115);
+    EXPECT_DOUBLE_EQ(b.pointChart()->bottomAxis().maximum, 265);
+    EXPECT_TRUE(b.pointChart()->series(0).active);
+    EXPECT_FALSE(b.pointChart()->series(1).active);
     QItemSelectionModel* sel = b.scoreListView()->selectionModel();
     sel->select(m->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     EXPECT_EQ(text("SelectPanel"), q("選択"));

@@ -1,0 +1,356 @@
+// The two charts of the main window: their designed looks, filling them
+// from the statistics and applying the chart settings.
+
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTextCursor>
+
+#include <algorithm>
+
+#include "app/main_box.h"
+
+#include <QSplitter>
+#include "app/qt_text.h"
+#include "chart/chart_widget.h"
+
+namespace pinzo {
+
+namespace {
+
+constexpr int kCountsSeries = 7;  // the game-count bars of the average chart
+
+QColor qColor(Colour c) {
+    // System colours (high byte set) have no fixed value here: black.
+    if (c.value >> 24) return Qt::black;
+    return QColor(static_cast<int>(c.value & 0xff), static_cast<int>((c.value >> 8) & 0xff),
+                  static_cast<int>((c.value >> 16) & 0xff));
+}
+
+ChartGradientDirection direction(int stored) {
+    switch (stored) {
+        case 1: return ChartGradientDirection::BottomToTop;
+        case 2: return ChartGradientDirection::LeftToRight;
+        case 3: return ChartGradientDirection::RightToLeft;
+        default: return ChartGradientDirection::TopToBottom;
+    }
+}
+
+const QColor kMaroon(128, 0, 0);
+
+ChartTitle chartTitle(const QString& line, const QFont& base) {
+    ChartTitle t;
+    t.lines = {line};
+    t.color = kMaroon;
+    QFont f = base;
+    f.setPixelSize(12);
+    t.font = f;
+    return t;
+}
+
+// The frame of a flat chart's plotting area.
+void frameFlatChart(const ChartWidget* chart, QPainter& p, const QRect& plot) {
+    if (chart->view3D()) return;
+    const QPoint corners[] = {{plot.left(), plot.bottom() - 1}, {plot.left(), plot.top()}, {plot.right(), plot.top()},
+                              {plot.right(), plot.bottom() - 1}, {plot.left(), plot.bottom() - 1}};
+    p.drawPolyline(corners, 5);
+}
+
+}  // namespace
+
+void TMainBox::buildCharts() {
+    pointChart_ = new ChartWidget(hSplitter_);
+    pointChart_->setObjectName(QStringLiteral("PointChart"));
+    pointChart_->setMinimumWidth(160);
+    avgChart_ = new ChartWidget(hSplitter_);
+    avgChart_->setObjectName(QStringLiteral("AvgChart"));
+
+    pointChart_->beginUpdate();
+    pointChart_->setTitle(chartTitle(QStringLiteral("    得点分布表"), font()));
+    ChartBottomAxis bottom;
+    bottom.automatic = false;
+    bottom.labels = ChartBottomLabels::Values;
+    bottom.increment = 10;
+    bottom.labelFormat = QStringLiteral("#,##0");
+    bottom.grid = false;
+    bottom.axisLine = false;
+    pointChart_->setBottomAxis(bottom);
+    ChartValueAxis left;
+    left.minimum = 0;
+    left.labelFormat = QStringLiteral("###0");
+    left.axisLine = false;
+    pointChart_->setLeftAxis(left);
+    ChartValueAxis noRight;
+    noRight.visible = false;
+    pointChart_->setRightAxis(noRight);
+    pointChart_->setView3D(true);
+    pointChart_->setDepthPercent(25);
+    for (int k = 0; k < kCategories; ++k) {
+        ChartSeries bars;
+        bars.kind = ChartSeriesKind::Bar;
+        bars.stacked = true;
+        bars.barWidthPercent = 100;
+        bars.active = k == 0;
+        pointChart_->addSeries(bars);
+    }
+    pointChart_->setAfterDraw([this](QPainter& p, const QRect& plot) { frameFlatChart(pointChart_, p, plot); });
+    pointChart_->setAllowScroll([this](double minimum, double maximum) {
+        const double half = chartData_.classWidth / 2.0;
+        return minimum >= -half && maximum <= 300 + half;
+    });
+    pointChart_->endUpdate();
+
+    avgChart_->beginUpdate();
+    avgChart_->setTitle(chartTitle(QStringLiteral("アベレージ表＋ゲーム数"), font()));
+    ChartBottomAxis months;
+    months.automatic = false;
+    months.inverted = true;
+    months.labels = ChartBottomLabels::PointLabels;
+    months.grid = false;
+    avgChart_->setBottomAxis(months);
+    ChartValueAxis averages;
+    averages.minimum = 140;
+    averages.maximum = 200;
+    averages.increment = 5;
+    avgChart_->setLeftAxis(averages);
+    ChartValueAxis counts;
+    counts.minimum = 0;
+    counts.maximum = 100;
+    counts.increment = 10;
+    counts.grid = false;
+    counts.axisLine = false;
+    avgChart_->setRightAxis(counts);
+    ChartMargins margins = avgChart_->margins();
+    margins.left = 4;
+    margins.right = 4;
+    avgChart_->setMargins(margins);
+    for (int k = 0; k < kCategories; ++k) {
+        ChartSeries line;
+        line.kind = ChartSeriesKind::Line;
+        line.active = k == 0;
+        line.markerWidth = 3;
+        line.markerHeight = 3;
+        if (k == 0) line.markerColor = Qt::red;
+        avgChart_->addSeries(line);
+        // The kit draws no line across empty months: bridge them underneath.
+        avgChart_->setBeforeDrawValues(k, [this, k](QPainter& p, const QRect&) {
+            const ChartSeries& series = avgChart_->series(k);
+            const QPointF depth = avgChart_->depthOffset();
+            const auto& values = chartData_.averages[static_cast<std::size_t>(k)];
+            std::optional<QPointF> prev;
+            int prevSlot = 0;
+            for (int s = 0; s < static_cast<int>(values.size()); ++s) {
+                if (!values[static_cast<std::size_t>(s)]) continue;
+                const QPointF at = avgChart_->pointPosition(k, s);
+                if (prev && s - prevSlot > 1) {
+                    if (!avgChart_->view3D()) {
+                        p.setPen(QPen(series.color, scoreFile_.Chart.AvgLine));
+                        p.drawLine(at, *prev);
+                    } else {
+                        p.setPen(QPen(Qt::black, scoreFile_.Chart.AvgLine));
+                        p.setBrush(series.color);
+                        const QPointF band[] = {at, *prev, *prev + QPointF(depth.x(), -depth.y()),
+                                                at + QPointF(depth.x(), -depth.y())};
+                        p.drawPolygon(band, 4);
+                    }
+                }
+                prev = at;
+                prevSlot = s;
+            }
+        });
+    }
+    ChartSeries gameCounts;
+    gameCounts.kind = ChartSeriesKind::Bar;
+    gameCounts.axis = ChartAxisSide::Right;
+    gameCounts.barWidthPercent = 80;
+    avgChart_->addSeries(gameCounts);
+    avgChart_->setAfterDraw([this](QPainter& p, const QRect& plot) { frameFlatChart(avgChart_, p, plot); });
+    avgChart_->setAllowScroll([this](double minimum, double maximum) {
+        return minimum >= -0.5 && maximum <= (list_.monthSlotCount - 1) + 0.5;
+    });
+    avgChart_->endUpdate();
+}
+
+void TMainBox::applyChartColours() {
+    const ChartColorSettings& c = scoreFile_.ChartColor;
+    const Colour point[] = {c.PointGamesColor,   c.PointSeriesColor,  c.PointSeriesColor1, c.PointSeriesColor1,
+                            c.PointSeriesColor2, c.PointSeriesColor2, c.PointSeriesColor3};
+    const Colour average[] = {c.AvgGamesColor,   c.AvgSeriesColor,  c.AvgSeriesColor1, c.AvgSeriesColor1,
+                              c.AvgSeriesColor2, c.AvgSeriesColor2, c.AvgSeriesColor3};
+    pointChart_->beginUpdate();
+    avgChart_->beginUpdate();
+    for (int k = 0; k < kCategories; ++k) {
+        pointChart_->setSeriesColor(k, qColor(point[k]));
+        avgChart_->setSeriesColor(k, qColor(average[k]));
+    }
+    avgChart_->setSeriesColor(kCountsSeries, qColor(scoreFile_.Chart.AvgCountsColor));
+    ChartBackground pointBack;
+    pointBack.color = qColor(c.PointColor);
+    pointBack.gradient = c.PointGradient;
+    pointBack.startColor = qColor(c.PointStartColor);
+    pointBack.endColor = qColor(c.PointEndColor);
+    pointBack.direction = direction(c.PointDirection);
+    pointChart_->setBackground(pointBack);
+    ChartBackground avgBack;
+    avgBack.color = qColor(c.AvgColor);
+    avgBack.gradient = c.AvgGradient;
+    avgBack.startColor = qColor(c.AvgStartColor);
+    avgBack.endColor = qColor(c.AvgEndColor);
+    avgBack.direction = direction(c.AvgDirection);
+    avgChart_->setBackground(avgBack);
+    pointChart_->endUpdate();
+    avgChart_->endUpdate();
+}
+
+void TMainBox::fillCharts() {
+    const ChartSettings& c = scoreFile_.Chart;
+    chartData_ = pinzo::fillCharts(stats_, c.PointStep, c.AvgMonthly, services_.clock->today());
+    const ChartData& d = chartData_;
+    pointChart_->beginUpdate();
+    avgChart_->beginUpdate();
+    for (int k = 0; k < kCategories; ++k) {
+        const auto kk = static_cast<std::size_t>(k);
+        std::vector<ChartPoint> bars;
+        bars.reserve(kDistributionClasses);
+        for (int b = 0; b < kDistributionClasses; ++b) {
+            bars.push_back({static_cast<double>(b * d.classWidth), d.distribution[kk][static_cast<std::size_t>(b)], {}});
+        }
+        pointChart_->setPoints(k, bars);
+        std::vector<ChartPoint> line;
+        line.reserve(d.labels.size());
+        for (std::size_t s = 0; s < d.labels.size(); ++s) {
+            ChartPoint p{static_cast<double>(s), std::nullopt, fromCp932(d.labels[s])};
+            if (d.averages[kk][s]) p.y = *d.averages[kk][s];
+            line.push_back(p);
+        }
+        avgChart_->setPoints(k, line);
+    }
+    std::vector<ChartPoint> counts;
+    for (std::size_t s = 0; s < d.counts.size(); ++s) {
+        ChartPoint p{static_cast<double>(s), std::nullopt, fromCp932(d.labels[s])};
+        if (d.counts[s]) p.y = *d.counts[s];
+        counts.push_back(p);
+    }
+    avgChart_->setPoints(kCountsSeries, counts);
+    pointChart_->endUpdate();
+    avgChart_->endUpdate();
+}
+
+void TMainBox::drawCharts() {
+    ChartSettings& c = scoreFile_.Chart;
+    // Values from an edited settings file that the charts cannot use.
+    if (c.Point3D < 1 || c.Point3D > 100) c.Point3D = 25;
+    if (c.PointWidthPercent < 1 || c.PointWidthPercent > 100) c.PointWidthPercent = 100;
+    if (c.Avg3D < 1 || c.Avg3D > 100) c.Avg3D = 100;
+    if (c.AvgCountsWidthPercent < 1 || c.AvgCountsWidthPercent > 100) c.AvgCountsWidthPercent = 80;
+
+    pointChart_->beginUpdate();
+    avgChart_->beginUpdate();
+    ChartValueAxis right = avgChart_->rightAxis();
+    right.visible = c.AvgCountsGame;
+
+    const int g = selectedView_ >= 0 ? scoreFile_.DataBase[static_cast<std::size_t>(selectedView_)].Game : c.ChartIndex;
+    for (int k = 0; k < kCategories; ++k) {
+        pointChart_->setSeriesActive(k, false);
+        avgChart_->setSeriesActive(k, false);
+    }
+
+    // The distribution around the shown average.
+    long long allGames = 0;
+    int largest = 0;
+    for (int count : chartData_.distribution[0]) {
+        allGames += count;
+        largest = std::max(largest, count);
+    }
+    const bool noGames = allGames == 0;
+    const int w = chartData_.classWidth;
+    const DistributionRange range =
+        distributionRange(c.PointAuto, c.PointStandard, c.PointBarCount, w, noGames,
+                          QString::fromStdString(stats_.summary.total).toLongLong(),
+                          QString::fromStdString(stats_.summary.games).toLongLong());
+    ChartBottomAxis classes = pointChart_->bottomAxis();
+    classes.automatic = false;
+    classes.minimum = range.axisMinimum;
+    classes.maximum = range.axisMaximum;
+    classes.pointsPerPage = range.pointsPerPage;
+    pointChart_->setBottomAxis(classes);
+    ChartValueAxis counts = pointChart_->leftAxis();
+    counts.maximum = distributionAxisMaximum(largest, w);
+    counts.increment = counts.maximum <= 20 ? 1 : 0;  // label every count while they fit
+    pointChart_->setLeftAxis(counts);
+    pointChart_->setView3D(c.Point3D != 100);
+    pointChart_->setDepthPercent(c.Point3D);
+    for (int k = 0; k < kCategories; ++k) {
+        pointChart_->editSeries(k, [&c](ChartSeries& s) {
+            s.barOutline = c.PointFrame;
+            s.barWidthPercent = c.PointWidthPercent;
+        });
+    }
+
+    // The averages of the shown categories.
+    const auto selection = gameSelection(g);
+    const AverageRange avg = averageRange(c.AvgAuto, c.AvgMax, c.AvgMin, noGames, chartData_,
+                                          selection ? selection->categories : std::vector<int>{0}, c.AvgCountsGame);
+    const int m = shownMonthCount(stats_, c.AvgMonthly, tabBar_->currentIndex() == 0, c.Avg360Auto, c.Avg360Max,
+                                  list_.monthSlotCount);
+    ChartBottomAxis months = avgChart_->bottomAxis();
+    months.minimum = -0.5;
+    months.maximum = m - 0.5;
+    months.pointsPerPage = m;
+    avgChart_->setBottomAxis(months);
+    ChartValueAxis averages = avgChart_->leftAxis();
+    averages.minimum = avg.bottom;
+    averages.maximum = avg.top;
+    avgChart_->setLeftAxis(averages);
+    avgChart_->setView3D(c.Avg3D != 100);
+    avgChart_->setDepthPercent(c.Avg3D);
+    for (int k = 0; k < kCategories; ++k) {
+        avgChart_->editSeries(k, [&c](ChartSeries& s) {
+            s.markerOutline = c.AvgFrame;
+            s.markerWidth = c.AvgWidth;
+            s.markerHeight = c.AvgHeight;
+            s.lineWidth = c.AvgLine;
+        });
+    }
+
+    // The game counts on the right axis.
+    ChartMargins margins = avgChart_->margins();
+    avgChart_->setSeriesActive(kCountsSeries, c.AvgCountsGame);
+    if (c.AvgCountsGame) {
+        avgChart_->setTitleLines({QStringLiteral("アベレージ表＋ゲーム数")});
+        margins.bottom = 4;
+        avgChart_->editSeries(kCountsSeries, [&c](ChartSeries& s) {
+            s.barWidthPercent = c.AvgCountsWidthPercent;
+            s.barOutline = c.AvgCountsFrame;
+        });
+        right.minimum = 0;
+        right.maximum = countAxisMaximum(chartData_, c.AvgCountsAuto, c.AvgCountsMax);
+    } else {
+        avgChart_->setTitleLines({QStringLiteral("\u3000\u3000アベレージ表")});
+        margins.bottom = 8;
+    }
+    avgChart_->setMargins(margins);
+    avgChart_->setRightAxis(right);
+
+    if (selection) {
+        for (int k : selection->categories) {
+            pointChart_->setSeriesActive(k, true);
+            avgChart_->setSeriesActive(k, true);
+        }
+        commonGameLabel_->setText(QString::fromUtf8(selection->label));
+    }
+    pointChart_->endUpdate();
+    avgChart_->endUpdate();
+
+    // The list of monthly averages, newest at the bottom and in view.
+    QStringList lines;
+    for (const std::string& line : averageListLines(stats_, list_.monthSlotCount, c.AvgMonthly)) {
+        lines << fromCp932(line);
+    }
+    avgMemo_->setPlainText(lines.join(QLatin1Char('\n')));
+    avgMemo_->moveCursor(QTextCursor::End);
+    avgMemo_->ensureCursorVisible();
+}
+
+}  // namespace pinzo
