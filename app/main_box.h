@@ -65,6 +65,9 @@ public:
     Answer savePrompt();
     bool closeRequest();
     void PinzoTabControlChange();
+    // Statistics into the chart series, then the chart settings onto them.
+    void fillCharts();
+    void drawCharts();
     void NewFileActionExecute();
     void OpenFileActionExecute();
     void SaveFileActionExecute();
@@ -137,8 +140,6 @@ private:
     void runStatisticsPass();
     void rebuildView();
     void buildCharts();
-    void fillCharts();
-    void drawCharts();
     void applyChartColours();
     void showSummary();
     void updateNavigation();
