@@ -256,6 +256,12 @@ TEST_F(MainBoxTest, SortingTwiceOnTheDateColumnAndSelectionTotals) {
     EXPECT_DOUBLE_EQ(b.pointChart()->bottomAxis().maximum, 265);
     EXPECT_TRUE(b.pointChart()->series(0).active);
     EXPECT_FALSE(b.pointChart()->series(1).active);
+    // Panning stays over the classes 0 to 300 and the months of the period.
+    EXPECT_FALSE(b.pointChart()->panTo(-10, 140));
+    EXPECT_TRUE(b.pointChart()->panTo(-5, 145));
+    EXPECT_FALSE(b.pointChart()->panTo(160, 306));
+    EXPECT_FALSE(b.avgChart()->panTo(-1.5, 10.5));
+    EXPECT_TRUE(b.avgChart()->panTo(-0.5, 11.5));
     QItemSelectionModel* sel = b.scoreListView()->selectionModel();
     sel->select(m->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     EXPECT_EQ(text("SelectPanel"), q("選択"));
