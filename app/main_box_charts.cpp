@@ -37,6 +37,16 @@ ChartGradientDirection direction(int stored) {
     }
 }
 
+ChartBackground background(Colour plain, bool gradient, Colour start, Colour end, int stored) {
+    ChartBackground b;
+    b.color = qColor(plain);
+    b.gradient = gradient;
+    b.startColor = qColor(start);
+    b.endColor = qColor(end);
+    b.direction = direction(stored);
+    return b;
+}
+
 const QColor kMaroon(128, 0, 0);
 
 ChartTitle chartTitle(const QString& line, const QFont& base) {
@@ -185,20 +195,9 @@ void TMainBox::applyChartColours() {
         avgChart_->setSeriesColor(k, qColor(average[k]));
     }
     avgChart_->setSeriesColor(kCountsSeries, qColor(scoreFile_.Chart.AvgCountsColor));
-    ChartBackground pointBack;
-    pointBack.color = qColor(c.PointColor);
-    pointBack.gradient = c.PointGradient;
-    pointBack.startColor = qColor(c.PointStartColor);
-    pointBack.endColor = qColor(c.PointEndColor);
-    pointBack.direction = direction(c.PointDirection);
-    pointChart_->setBackground(pointBack);
-    ChartBackground avgBack;
-    avgBack.color = qColor(c.AvgColor);
-    avgBack.gradient = c.AvgGradient;
-    avgBack.startColor = qColor(c.AvgStartColor);
-    avgBack.endColor = qColor(c.AvgEndColor);
-    avgBack.direction = direction(c.AvgDirection);
-    avgChart_->setBackground(avgBack);
+    pointChart_->setBackground(background(c.PointColor, c.PointGradient, c.PointStartColor, c.PointEndColor,
+                                          c.PointDirection));
+    avgChart_->setBackground(background(c.AvgColor, c.AvgGradient, c.AvgStartColor, c.AvgEndColor, c.AvgDirection));
     pointChart_->endUpdate();
     avgChart_->endUpdate();
 }

@@ -613,10 +613,3 @@ TEST(ChartBox, OpensAtItsStoredPlaceOrCentredAndGivesItsPlaceBack) {
 
 }  // namespace
 }  // namespace pinzo
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -91,6 +91,16 @@ protected:
     }
     QString text(const char* name) { return box->findChild<QLabel*>(q(name))->text(); }
     void copySample(const fs::path& to) { fs::copy_file(fs::path(PINZO_DATA) / "sample.txt", to); }
+    // The sample accepted at start, shown in the month view of November 2026.
+    TMainBox& startOnSampleNovember() {
+        copySample(dir / "work" / "sample.txt");
+        prompter.answers = {1};
+        TMainBox& b = start();
+        b.ScorePeriodActionExecute(2);
+        b.setReferenceDate({2026, 11, 1});
+        b.PinzoTabControlChange();
+        return b;
+    }
 };
 
 TEST_F(MainBoxTest, FirstStartWithoutSettingsOrSample) {
@@ -226,12 +236,7 @@ TEST_F(MainBoxTest, NavigationLimits) {
 }
 
 TEST_F(MainBoxTest, SortingTwiceOnTheDateColumnAndSelectionTotals) {
-    copySample(dir / "work" / "sample.txt");
-    prompter.answers = {1};
-    TMainBox& b = start();
-    b.ScorePeriodActionExecute(2);
-    b.setReferenceDate({2026, 11, 1});
-    b.PinzoTabControlChange();
+    TMainBox& b = startOnSampleNovember();
     ScoreListModel* m = b.scoreListModel();
     ASSERT_GE(m->rowCount(), 3);
     const QString first = m->index(0, 0).data().toString();
@@ -272,12 +277,7 @@ TEST_F(MainBoxTest, SortingTwiceOnTheDateColumnAndSelectionTotals) {
 }
 
 TEST_F(MainBoxTest, CopyingTheShownRowsInFileForm) {
-    copySample(dir / "work" / "sample.txt");
-    prompter.answers = {1};
-    TMainBox& b = start();
-    b.ScorePeriodActionExecute(2);
-    b.setReferenceDate({2026, 11, 1});
-    b.PinzoTabControlChange();
+    TMainBox& b = startOnSampleNovember();
     const int rows = b.scoreListModel()->rowCount();
     b.CBCopyActionExecute();
     EXPECT_EQ(desktop.copied.count(q("\r\n")), rows * 12) << "every row when none is selected";
@@ -309,12 +309,7 @@ TEST_F(MainBoxTest, HelpAndTheMakersPage) {
 }
 
 TEST_F(MainBoxTest, ChartSettingsRunTheNeededPasses) {
-    copySample(dir / "work" / "sample.txt");
-    prompter.answers = {1};
-    TMainBox& b = start();
-    b.ScorePeriodActionExecute(2);
-    b.setReferenceDate({2026, 11, 1});
-    b.PinzoTabControlChange();
+    TMainBox& b = startOnSampleNovember();
     auto memoLines = [&b] {
         return b.findChild<QPlainTextEdit*>(q("AvgMemo"))->toPlainText().split(QLatin1Char('\n')).size();
     };
@@ -418,10 +413,3 @@ TEST(SingleInstance, ASecondStartHandsOverToTheFirst) {
 
 }  // namespace
 }  // namespace pinzo
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
