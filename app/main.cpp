@@ -8,7 +8,6 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QString::fromUtf8(pinzo::kApplicationTitle));
     // The program speaks Japanese whatever the system's language: so do the
     // toolkit's own buttons and file dialogs.
     QTranslator qtTexts;
@@ -33,6 +32,7 @@ int main(int argc, char** argv) {
         window.raise();
         window.activateWindow();
     });
+    QObject::connect(&window, &pinzo::TMainBox::endRequested, &app, &QApplication::quit, Qt::QueuedConnection);
     window.FormCreate();
     return QApplication::exec();
 }

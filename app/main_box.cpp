@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
@@ -56,6 +57,28 @@ const char* const kToolBarActions[] = {"FileAction", "EditAction", "VisionAction
 constexpr int kToolBarRowSpacing = 26;
 const char* const kToolBars[] = {"FileToolBar", "EditToolBar", "VisionToolBar", "SetupToolBar", "DBToolBar",
                                  "HelpToolBar"};
+
+}  // namespace
+
+QString minimizeName(const QString& path, const QFontMetrics& metrics, int width) {
+    if (metrics.horizontalAdvance(path) <= width) return path;
+    // Leading folders give way to "..." one by one; the file name stays.
+    const QString native = QDir::toNativeSeparators(path);
+    const QChar sep = QDir::separator();
+    QStringList parts = native.split(sep);
+    const QString file = parts.takeLast();
+    QString root;
+    if (!parts.isEmpty()) root = parts.takeFirst() + sep;  // "" on POSIX, "C:" on Windows
+    while (!parts.isEmpty()) {
+        parts.removeFirst();
+        const QString candidate = root + QStringLiteral("...") + sep + (parts.isEmpty() ? QString() : parts.join(sep) + sep) + file;
+        if (metrics.horizontalAdvance(candidate) <= width) return candidate;
+    }
+    const QString shortest = QStringLiteral("...") + sep + file;
+    return metrics.horizontalAdvance(shortest) <= width ? shortest : file;
+}
+
+namespace {
 
 QLabel* label(const char* name, const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);
@@ -297,9 +320,9 @@ void TMainBox::connectActions() {
         if (action("YearAction")->isChecked()) PinzoTabControlChange();
     });
     on("DBTitleAction", [this] {
-        if (selectedView_ >= 0) rebuildView();
+        if (selectedView_ >= 0) rebuildList();
     });
-    for (const char* name : {"ShortPeriodAction", "WeekAction", "DecimalPointAction"}) on(name, [this] { rebuildView(); });
+    for (const char* name : {"ShortPeriodAction", "WeekAction", "DecimalPointAction"}) on(name, [this] { rebuildList(); });
     for (std::size_t i = 0; i < std::size(kToolBarActions); ++i) {
         QAction* a = action(kToolBarActions[i]);
         QToolBar* bar = findChild<QToolBar*>(QString::fromLatin1(kToolBars[i]));
@@ -309,6 +332,7 @@ void TMainBox::connectActions() {
     connect(action("IniFileAction"), &QAction::toggled, this, [this](bool ini) { settingsService_->setIniMode(ini); });
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
         connect(menu, &QMenu::aboutToShow, this, &TMainBox::refreshHistoryMenu);
+        connect(menu, &QMenu::aboutToShow, this, &TMainBox::syncToolBarActions);
     }
     if (QMenu* views = action("DataBaseMainAction")->menu()) {
         connect(views, &QMenu::aboutToShow, this, [this] {
@@ -321,12 +345,9 @@ void TMainBox::connectActions() {
     }
 
     connect(vSplitter_, &QSplitter::splitterMoved, this, [this] { limitSplitters(); });
-    connect(tabBar_, &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index >= 0 && index != tabBar_->currentIndex()) {
-            tabBar_->setCurrentIndex(index);
-            PinzoTabControlChange();
-        }
-    });
+    // A tab picked by mouse, keys or wheel; the commands select tabs quietly
+    // and run the handler themselves.
+    connect(tabBar_, &QTabBar::currentChanged, this, [this] { PinzoTabControlChange(); });
     connect(listView_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { onSelectionChanged(); });
 }
@@ -458,12 +479,13 @@ void TMainBox::applyProgramSettings() {
     const PositionSettings& p = program_.Position;
     if (p.MainWidth > 0 && p.MainHeight > 0) setGeometry(p.MainLeft, p.MainTop, p.MainWidth, p.MainHeight);
     if (p.MainState == 1) setWindowState(Qt::WindowMaximized);
+    if (p.MainState == -1) setWindowState(Qt::WindowMinimized);
 
     listView_->setColumnWidths(program_.ScoreTable.W);
     vSplitter_->setSizes({std::max(1, height() - program_.ScoreTable.ChartHeight), program_.ScoreTable.ChartHeight});
     hSplitter_->setSizes({program_.ScoreTable.ChartWidth, std::max(1, width() - program_.ScoreTable.ChartWidth - 115)});
 
-    tabBar_->setCurrentIndex(std::clamp(program_.ScoreIndex, 0, 6));
+    selectTab(std::clamp(program_.ScoreIndex, 0, 6));
 }
 
 SetupSettings TMainBox::setupFromActions() const {
@@ -495,8 +517,10 @@ void TMainBox::collectProgramSettings() {
     ControlBarSettings& c = program_.ControlBar;
     ToolBarPlace* places[] = {&c.File, &c.Edit, &c.Vision, &c.Setup, &c.DataBase, &c.Help};
     for (std::size_t i = 0; i < std::size(kToolBarActions); ++i) {
-        places[i]->Visible = on(kToolBarActions[i]);
-        if (QToolBar* bar = findChild<QToolBar*>(QString::fromLatin1(kToolBars[i]))) {
+        QToolBar* bar = findChild<QToolBar*>(QString::fromLatin1(kToolBars[i]));
+        // The bars themselves tell, whichever way they were hidden.
+        places[i]->Visible = bar ? !bar->isHidden() : on(kToolBarActions[i]);
+        if (bar && !bar->isHidden()) {
             // Inside the tool bar area, as the designed places are given.
             const int areaTop = menuBar()->isVisible() ? menuBar()->height() : 0;
             places[i]->Left = bar->x();
@@ -506,10 +530,12 @@ void TMainBox::collectProgramSettings() {
     PositionSettings& p = program_.Position;
     p.MainState = isMaximized() ? 1 : isMinimized() ? -1 : 0;
     if (p.MainState == 0) {
-        p.MainLeft = x();
-        p.MainTop = y();
-        p.MainWidth = width();
-        p.MainHeight = height();
+        // The same frame-less geometry that setGeometry() restores.
+        const QRect g = geometry();
+        p.MainLeft = g.x();
+        p.MainTop = g.y();
+        p.MainWidth = g.width();
+        p.MainHeight = g.height();
     }
     program_.ScoreTable.W = listView_->columnWidths();
     const QList<int> v = vSplitter_->sizes();
@@ -755,6 +781,11 @@ void TMainBox::showSummary() {
     }
 }
 
+void TMainBox::rebuildList() {
+    runListPass();
+    runStatisticsPass();
+}
+
 void TMainBox::rebuildView() {
     runListPass();
     runStatisticsPass();
@@ -904,6 +935,15 @@ void TMainBox::HistoryActionExecute(int tag) {
     openPath(path);
 }
 
+void TMainBox::syncToolBarActions() {
+    for (std::size_t i = 0; i < std::size(kToolBarActions); ++i) {
+        if (QToolBar* bar = findChild<QToolBar*>(QString::fromLatin1(kToolBars[i]))) {
+            const QSignalBlocker quiet(action(kToolBarActions[i]));
+            action(kToolBarActions[i])->setChecked(!bar->isHidden());
+        }
+    }
+}
+
 void TMainBox::refreshHistoryMenu() {
     const int n = action("HistoryFileAction")->isChecked() ? static_cast<int>(std::min<std::size_t>(program_.History.size(), 10)) : 0;
     const QFontMetrics metrics(font());
@@ -918,8 +958,8 @@ void TMainBox::refreshHistoryMenu() {
         if (i >= n) continue;
         const QString path = fromCp932(program_.History[static_cast<std::size_t>(i)]);
         const QString accel = i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QStringLiteral("&0 ");
-        a->setText(accel + metrics.elidedText(path, Qt::ElideLeft, 200));
-        a->setToolTip(metrics.elidedText(path, Qt::ElideLeft, 540) + u8(main_box_text::kOpenHistorySuffix));
+        a->setText(accel + minimizeName(path, metrics, 200));
+        a->setToolTip(minimizeName(path, metrics, 540) + u8(main_box_text::kOpenHistorySuffix));
         a->setStatusTip(a->toolTip());
     }
     if (n == 0) {
@@ -1002,10 +1042,17 @@ void TMainBox::DelResistryActionExecute(int tag) {
     visibleAtClose_ = false;
     hide();
     close();
+    // A hidden window's closing does not end the program by itself.
+    emit endRequested();
+}
+
+void TMainBox::selectTab(int index) {
+    const QSignalBlocker quiet(tabBar_);
+    tabBar_->setCurrentIndex(index);
 }
 
 void TMainBox::ScorePeriodActionExecute(int tag) {
-    tabBar_->setCurrentIndex(std::clamp(tag, 0, 6));
+    selectTab(std::clamp(tag, 0, 6));
     PinzoTabControlChange();
 }
 
@@ -1027,7 +1074,7 @@ void TMainBox::DataBaseActionExecute(int tag) {
     if (tag == 0) {
         selectedView_ = -1;
         if (tabBar_->currentIndex() != standardViewTab_) {
-            tabBar_->setCurrentIndex(standardViewTab_);
+            selectTab(standardViewTab_);
             PinzoTabControlChange();
             return;
         }
@@ -1035,7 +1082,7 @@ void TMainBox::DataBaseActionExecute(int tag) {
         selectedView_ = tag - 1;
         const int period = std::clamp(scoreFile_.DataBase[static_cast<std::size_t>(tag - 1)].Period, 0, 6);
         if (tabBar_->currentIndex() != period) {
-            tabBar_->setCurrentIndex(period);
+            selectTab(period);
             PinzoTabControlChange();
             return;
         }
@@ -1046,7 +1093,7 @@ void TMainBox::DataBaseActionExecute(int tag) {
 void TMainBox::OrderActionExecute(QAction* a) {
     if (!a->isChecked()) return;
     model_->applyDateOrder(a != action("DownAction"));
-    rebuildView();
+    rebuildList();
 }
 
 }  // namespace pinzo

@@ -21,6 +21,7 @@
 #include "core/statistics.h"
 
 class QAction;
+class QFontMetrics;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
@@ -38,6 +39,10 @@ class TChartBox;
 class ChartWidget;
 
 using main_box_text::kApplicationTitle;
+
+// A path shortened to fit width: leading folders become "...", the file
+// name stays whole.
+QString minimizeName(const QString& path, const QFontMetrics& metrics, int width);
 
 // What the window needs from outside; tests hand in their own.
 struct MainBoxServices {
@@ -90,6 +95,7 @@ public:
     // the system reports a connection. False after a reported failure.
     bool shellOpen(const QString& text);
     void refreshHistoryMenu();
+    void syncToolBarActions();
     void refreshDatabaseHints();
 
     // State, for the commands of other windows and for tests.
@@ -119,6 +125,10 @@ public:
     // The real boxes need the window as their parent, so they come after it.
     void setPrompter(Prompter* prompter) { services_.prompter = prompter; }
 
+signals:
+    // The program should end: the window was closed while hidden.
+    void endRequested();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -139,6 +149,8 @@ private:
     void runListPass();
     void runStatisticsPass();
     void rebuildView();
+    void rebuildList();
+    void selectTab(int index);
     void buildCharts();
     void applyChartColours();
     void showSummary();

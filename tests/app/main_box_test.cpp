@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QToolBar>
 #include <QCheckBox>
 #include <QDir>
 #include <QHeaderView>
@@ -179,6 +181,37 @@ TEST_F(MainBoxTest, ALoadErrorOffersRetryThenCancelLeavesAnEmptyBook) {
     EXPECT_TRUE(b.book().empty());
     EXPECT_EQ(b.windowTitle(), q("ピンゾー Ver.4.50"));
     EXPECT_FALSE(b.action("SaveFileAction")->isEnabled());
+}
+
+TEST_F(MainBoxTest, TabsChangedByKeysRunTheHandler) {
+    TMainBox& b = start();
+    b.show();
+    b.tabs()->setFocus();
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(b.tabs(), &right);
+    EXPECT_EQ(b.currentTab(), 1);
+    EXPECT_TRUE(b.action("YearAction")->isChecked());
+    EXPECT_TRUE(text("ScorePeriodLabel").startsWith(q("年間スコア")));
+    EXPECT_FALSE(b.action("PrevMonthAction")->isEnabled()) << "the year view's navigation";
+}
+
+TEST_F(MainBoxTest, ToolBarItemsFollowTheBars) {
+    TMainBox& b = start();
+    b.findChild<QToolBar*>(q("FileToolBar"))->hide();  // e.g. from the tool bar area's own menu
+    b.syncToolBarActions();
+    EXPECT_FALSE(b.action("FileAction")->isChecked());
+    b.action("FileAction")->trigger();
+    EXPECT_FALSE(b.findChild<QToolBar*>(q("FileToolBar"))->isHidden()) << "one click shows it again";
+}
+
+TEST(MinimizeName, LeadingFoldersGiveWay) {
+    const QFontMetrics metrics(QApplication::font());
+    const QString path = q("/home/user/a_rather_long_folder_name/another_quite_long_folder/score.txt");
+    EXPECT_EQ(minimizeName(path, metrics, 10000), path);
+    const QString shortened = minimizeName(path, metrics, metrics.horizontalAdvance(q("/.../another_quite_long_folder/score.txt")));
+    EXPECT_EQ(shortened, q("/.../another_quite_long_folder/score.txt"));
+    EXPECT_EQ(minimizeName(path, metrics, metrics.horizontalAdvance(q("/.../score.txt"))), q("/.../score.txt"));
+    EXPECT_EQ(minimizeName(path, metrics, 5), q("score.txt")) << "the file name is never cut";
 }
 
 TEST_F(MainBoxTest, SavePromptWithoutAFileName) {
@@ -368,8 +401,11 @@ TEST_F(MainBoxTest, DeletingSettingsClosesWithoutQuestions) {
     EXPECT_EQ(prompter.boxes[0].text, q("終了してもよろしいですか？"));
     prompter.answers = {1};
     b.show();
+    bool ends = false;
+    QObject::connect(&b, &TMainBox::endRequested, [&ends] { ends = true; });
     b.DelResistryActionExecute(0);
     EXPECT_FALSE(b.isVisible());
+    EXPECT_TRUE(ends) << "a hidden window's closing must still end the program";
     ASSERT_EQ(prompter.boxes.size(), 2u);
     EXPECT_EQ(prompter.boxes.back().text,
               q("レジストリ情報を削除すると、ピンゾーが自動的に終了します。\nこのまま実行してもよろしいですか？"));
