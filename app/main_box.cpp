@@ -1,6 +1,5 @@
 #include "app/main_box.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -10,7 +9,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenuBar>
@@ -20,7 +18,6 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
-#include <QTableView>
 #include <QTextCursor>
 #include <QTimer>
 #include <QToolBar>
@@ -39,7 +36,6 @@
 #include "core/center_import.h"
 #include "dialogs/chart_box.h"
 #include "dialogs/date_box.h"
-#include "core/encoding.h"
 #include "core/score_file.h"
 
 namespace pinzo {

@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <QVariant>
 
-#include "core/encoding.h"
 #include "core/settings/settings_text.h"
 
 namespace pinzo {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "core/encoding.h"
 
 namespace pinzo {
 
