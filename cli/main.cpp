@@ -7,6 +7,7 @@
 
 #include "core/score_book.h"
 #include "core/score_file.h"
+#include "cli/holidays_command.h"
 #include "cli/stats_command.h"
 
 namespace {
@@ -42,5 +43,6 @@ int check(const std::string& path) {
 int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == "check") return check(argv[2]);
     if (argc >= 2 && std::string_view(argv[1]) == "stats") return pinzo::cli::statsCommand({argv + 2, argv + argc});
+    if (argc >= 2 && std::string_view(argv[1]) == "holidays") return pinzo::cli::holidaysCommand({argv + 2, argv + argc});
     return usage();
 }
