@@ -1,7 +1,7 @@
 #pragma once
 // The days the calendar paints red besides Sundays. 1980–2010 come from the
-// program's own table, which the files and habits of old users agree with;
-// later years follow the holiday law, since the table stops there.
+// program's own table, kept as it always was; the table stops there, so later
+// years follow the holiday law.
 
 #include <vector>
 
