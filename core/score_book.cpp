@@ -36,6 +36,11 @@ void DateIndex::set(std::size_t pos, std::string entry) {
     sorted_ = false;
 }
 
+void DateIndex::erase(std::size_t pos) {
+    if (pos >= entries_.size()) return;
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pos));
+}
+
 std::optional<std::size_t> DateIndex::find(std::string_view date) {
     if (!sorted_) {
         std::sort(entries_.begin(), entries_.end());

@@ -59,6 +59,8 @@ public:
     const std::vector<std::string>& entries() const { return entries_; }
     void append(std::string entry);
     void set(std::size_t pos, std::string entry);
+    // Removes the entry at pos; the order of the others is kept.
+    void erase(std::size_t pos);
     // Sorts the index (text order is date order) and returns the position of
     // the last entry whose first eight characters equal date.
     std::optional<std::size_t> find(std::string_view date);
