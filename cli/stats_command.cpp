@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "cli/score_file_input.h"
 #include "core/encoding.h"
 #include "core/score_file.h"
 #include "core/statistics.h"
@@ -15,24 +16,39 @@ namespace pinzo::cli {
 
 namespace {
 
-constexpr int kExitUsage = 64;
-
 const char* const kUsage =
     "使い方: pinzo-cli stats FILE [--today YYYY-MM-DD] [--tab life|year|month|12m|6m|4m|3m] [--ref YYYY-MM]\n"
     "  [--prev-month] [--close-day 15|20|25|30] [--fiscal-year] [--short-period] [--week] [--remainder]\n"
     "  [--calc page|next|record] [--order latest|ascend|down] [--point-step 5|10] [--avg-rows]\n"
     "  [--center TEXT]... [--event TEXT]... [--center-exact] [--center-exclude] [--event-exact]\n"
-    "  [--event-exclude] [--title TEXT] [--db-title] [--select N,N,...] [--rows]\n";
+    "  [--event-exclude] [--title TEXT] [--db 1..9] [--db-title] [--select N,N,...] [--rows] [--avg-months]\n"
+    "  [--no-ini]\n";
+
+// The database view as the options give it; what they leave out comes from
+// the stored view chosen with --db.
+struct DatabaseOptions {
+    std::optional<int> stored;  // 0..8
+    std::vector<std::string> centres, events;
+    std::optional<std::string> title;
+    bool centreExact = false, centreExclude = false, eventExact = false, eventExclude = false;
+
+    bool any() const {
+        return stored || !centres.empty() || !events.empty() || title || centreExact || centreExclude || eventExact ||
+               eventExclude;
+    }
+};
 
 struct Options {
     std::string path;
     Date today;
-    PeriodKind kind = PeriodKind::Life;
+    std::optional<PeriodKind> kind;
     std::optional<Date> reference;
     bool previousMonth = false;
     ViewOptions view;
-    DatabaseView database;
-    bool hasDatabase = false;
+    // Unset: as the score file's settings say.
+    std::optional<bool> pointStep5, avgMonthly;
+    DatabaseOptions database;
+    bool readIni = true;
     std::vector<int> selected;
     bool rows = false;
 };
@@ -66,7 +82,6 @@ std::optional<Date> parseDate(const std::string& s, bool withDay) {
 std::optional<Options> parse(const std::vector<std::string>& args) {
     Options o;
     o.today = realToday();
-    int centres = 0, events = 0;
     bool dbTitle = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -124,36 +139,31 @@ std::optional<Options> parse(const std::vector<std::string>& args) {
         } else if (a == "--point-step") {
             const auto v = value();
             ok = v && (*v == "5" || *v == "10");
-            if (ok) o.view.pointStep5 = *v == "5";
-        } else if (a == "--avg-rows") {
-            o.view.avgMonthly = false;
+            if (ok) o.pointStep5 = *v == "5";
+        } else if (a == "--avg-rows" || a == "--avg-months") {
+            o.avgMonthly = a == "--avg-months";
         } else if (a == "--center" || a == "--event") {
-            int& n = a == "--center" ? centres : events;
+            auto& words = a == "--center" ? o.database.centres : o.database.events;
             const auto v = sjis(value());
-            ok = v && n < 3;
-            if (ok) {
-                std::string* slots[2][3] = {{&o.database.Center1, &o.database.Center2, &o.database.Center3},
-                                            {&o.database.Event1, &o.database.Event2, &o.database.Event3}};
-                *slots[a == "--center" ? 0 : 1][n++] = *v;
-            }
-            o.hasDatabase = true;
+            ok = v && words.size() < 3;
+            if (ok) words.push_back(*v);
         } else if (a == "--center-exact") {
-            o.database.CenterWord = true;
-            o.hasDatabase = true;
+            o.database.centreExact = true;
         } else if (a == "--center-exclude") {
-            o.database.CenterSelect = 1;
-            o.hasDatabase = true;
+            o.database.centreExclude = true;
         } else if (a == "--event-exact") {
-            o.database.EventWord = true;
-            o.hasDatabase = true;
+            o.database.eventExact = true;
         } else if (a == "--event-exclude") {
-            o.database.EventSelect = true;
-            o.hasDatabase = true;
+            o.database.eventExclude = true;
         } else if (a == "--title") {
-            const auto v = sjis(value());
-            ok = v.has_value();
-            if (ok) o.database.Title = *v;
-            o.hasDatabase = true;
+            o.database.title = sjis(value());
+            ok = o.database.title.has_value();
+        } else if (a == "--db") {
+            const int n = number(value().value_or("")).value_or(0);
+            ok = n >= 1 && n <= kDatabaseViews;
+            if (ok) o.database.stored = n - 1;
+        } else if (a == kNoIniOption) {
+            o.readIni = false;
         } else if (a == "--db-title") {
             dbTitle = true;
         } else if (a == "--select") {
@@ -213,32 +223,52 @@ std::string numbers(const Array& values) {
     return out + "]";
 }
 
+// The stored view chosen, with the options laid over it.
+DatabaseView databaseView(const DatabaseOptions& d, const ScoreFileSettings& settings) {
+    DatabaseView v = d.stored ? settings.DataBase[static_cast<std::size_t>(*d.stored)] : DatabaseView{};
+    if (!d.centres.empty()) {
+        std::string* slots[3] = {&v.Center1, &v.Center2, &v.Center3};
+        for (std::size_t i = 0; i < 3; ++i) *slots[i] = i < d.centres.size() ? d.centres[i] : std::string();
+    }
+    if (!d.events.empty()) {
+        std::string* slots[3] = {&v.Event1, &v.Event2, &v.Event3};
+        for (std::size_t i = 0; i < 3; ++i) *slots[i] = i < d.events.size() ? d.events[i] : std::string();
+    }
+    if (d.title) v.Title = *d.title;
+    if (d.centreExact) v.CenterWord = true;
+    if (d.centreExclude) v.CenterSelect = 1;
+    if (d.eventExact) v.EventWord = true;
+    if (d.eventExclude) v.EventSelect = true;
+    return v;
+}
+
 }  // namespace
 
 int statsCommand(const std::vector<std::string>& args) {
-    const auto parsed = parse(args);
+    auto parsed = parse(args);
     if (!parsed) return kExitUsage;
-    const Options& o = *parsed;
+    Options& o = *parsed;
 
+    const ScoreFileSettings settings = scoreFileSettings(o.path, o.readIni);
     ScoreBook book;
-    const LoadResult loaded = loadScoreFile(o.path, book);
-    if (loaded.status == LoadStatus::CannotOpen) {
-        std::fprintf(stderr, "%s\n", score_file_text::kCannotRead);
-        return 2;
-    }
-    if (loaded.status == LoadStatus::BadContent) {
-        std::fprintf(stderr, "%s\n", loadErrorText(o.path, loaded.code, loaded.line).c_str());
-        return 1;
+    if (const auto failed = loadBook(o.path, book)) return *failed;
+    o.view.pointStep5 = o.pointStep5.value_or(settings.Chart.PointStep);
+    o.view.avgMonthly = o.avgMonthly.value_or(settings.Chart.AvgMonthly);
+    const DatabaseView database = databaseView(o.database, settings);
+    // Choosing a stored view shows its period tab, unless --tab says otherwise.
+    PeriodKind kind = o.kind.value_or(PeriodKind::Life);
+    if (!o.kind && o.database.stored && database.Period >= 0 && database.Period <= static_cast<int>(PeriodKind::QuarterYear)) {
+        kind = static_cast<PeriodKind>(database.Period);
     }
 
     // Start-up, then the reference-month dialog's OK if one was asked for;
     // each ends in the period change handler.
     ViewState state;
-    state.kind = o.kind;
+    state.kind = kind;
     state.today = o.today;
     state.currentYear = o.today.year;
     state.currentMonth = o.today.month;
-    state.view = o.hasDatabase ? &o.database : nullptr;
+    state.view = o.database.any() ? &database : nullptr;
     int shift = 0;
     state.reference = normaliseReferenceDate(startupReferenceDate(o.today, o.previousMonth, o.view.closeDay),
                                              o.view.closeDay, shift);

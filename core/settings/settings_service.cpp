@@ -86,13 +86,17 @@ SettingsResult SettingsService::saveProgramSettings(ProgramSettings& settings) {
     return {};
 }
 
+void readScoreFileIni(const fs::path& scoreFile, ScoreFileSettings& settings, FileSystem& files) {
+    const fs::path iniPath = scoreFileIniPath(scoreFile);
+    // A score file named *.ini is no settings file of its own: defaults.
+    const bool usable = !iniPath.empty() && !samePath(iniPath, scoreFile);
+    IniStore ini = usable ? IniStore::open(iniPath, files) : IniStore();
+    readScoreFileSettings(ini, StoreLayout::IniFile, settings);
+}
+
 void SettingsService::loadScoreFileSettings(const fs::path& scoreFile, ScoreFileSettings& settings) {
     if (iniMode_) {
-        const fs::path iniPath = scoreFileIniPath(scoreFile);
-        // A score file named *.ini is no settings file of its own: defaults.
-        const bool usable = !iniPath.empty() && !samePath(iniPath, scoreFile);
-        IniStore ini = usable ? IniStore::open(iniPath, files_) : IniStore();
-        readScoreFileSettings(ini, StoreLayout::IniFile, settings);
+        readScoreFileIni(scoreFile, settings, files_);
         return;
     }
     readScoreFileSettings(registry_.product(), StoreLayout::KeyTree, settings);

@@ -23,6 +23,11 @@ struct SettingsResult {
 // The score file's path with the extension ".ini"; empty for an unnamed book.
 std::filesystem::path scoreFileIniPath(const std::filesystem::path& scoreFile);
 
+// Reads the score file's own settings file into settings as INI mode does;
+// without such a file every key reads as missing.
+void readScoreFileIni(const std::filesystem::path& scoreFile, ScoreFileSettings& settings,
+                      FileSystem& files = FileSystem::real());
+
 // Copies the subkeys of the previous version's key to their new names when
 // the product key does not exist yet and the previous key does. The
 // previous key is left as it is. True when something was copied.

@@ -2,35 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
+
+#include "tests/cli/cli_run.h"
 
 namespace {
 
-struct CliRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-std::string slurp(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-CliRun runCli(const std::string& args) {
-    // ctest runs the tests side by side: one pair of output files each.
-    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    const auto dir = std::filesystem::temp_directory_path();
-    const auto out = dir / ("pinzo-cli-" + name + ".out");
-    const auto err = dir / ("pinzo-cli-" + name + ".err");
-    const std::string cmd = std::string("'") + PINZO_CLI + "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
-    const int status = std::system(cmd.c_str());
-    return {WEXITSTATUS(status), slurp(out), slurp(err)};
-}
+using pinzo::test::CliRun;
+using pinzo::test::runCli;
 
 const std::string fixtures = PINZO_FIXTURES;
 
@@ -78,6 +57,9 @@ TEST(CliCheck, LoadsAPartialLastRecord) {
 }  // namespace
 
 namespace {
+
+using pinzo::test::CliRun;
+using pinzo::test::runCli;
 
 const std::string sample = std::string("'") + PINZO_DATA + "/sample.txt'";
 

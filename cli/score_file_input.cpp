@@ -1,0 +1,31 @@
+#include "cli/score_file_input.h"
+
+#include <cstdio>
+
+#include "core/score_file.h"
+#include "core/settings/settings_service.h"
+
+namespace pinzo::cli {
+
+std::optional<int> loadBook(const std::string& path, ScoreBook& book) {
+    const LoadResult r = loadScoreFile(path, book);
+    switch (r.status) {
+        case LoadStatus::Loaded:
+            return std::nullopt;
+        case LoadStatus::CannotOpen:
+            std::fprintf(stderr, "%s\n", score_file_text::kCannotRead);
+            return kExitCannotOpen;
+        case LoadStatus::BadContent:
+            std::fprintf(stderr, "%s\n", loadErrorText(path, r.code, r.line).c_str());
+            return kExitBox;
+    }
+    return kExitBox;
+}
+
+ScoreFileSettings scoreFileSettings(const std::string& path, bool readIni) {
+    ScoreFileSettings settings;
+    if (readIni) readScoreFileIni(path, settings);
+    return settings;
+}
+
+}  // namespace pinzo::cli
