@@ -61,7 +61,11 @@ void dropTrailingEmpty(std::vector<std::string>& lines) {
     while (!lines.empty() && lines.back().empty()) lines.pop_back();
 }
 
-std::string chainTotalText(int total) { return total < 1000 ? " " + std::to_string(total) : std::to_string(total); }
+std::string chainTotalText(int total) {
+    std::string text = std::to_string(total);
+    if (total < 1000) text.insert(text.begin(), ' ');
+    return text;
+}
 
 // The column headers of the day text by the page's place in its chain.
 const char* const kColumnHeaders[DayPages::kPages] = {
@@ -89,7 +93,12 @@ std::string editAverageText(long long total, long long games, bool remainderForm
     if (games <= 0) return day_pages_text::kNoAverage;
     if (remainderForm) {
         const long long rest = total % games;
-        return std::to_string(total / games) + (rest == 0 ? "" : "-" + std::to_string(rest));
+        std::string text = std::to_string(total / games);
+        if (rest != 0) {
+            text += '-';
+            text += std::to_string(rest);
+        }
+        return text;
     }
     std::string text = averageText(total, games, true);
     return text.substr(text.find_first_not_of(' '));
@@ -124,7 +133,7 @@ void DayPages::findPosition() {
     const std::string key = dateKey(date_);
     auto pos = index.find(key);
     if (!pos) {
-        index.append(key + "0");
+        index.insert(key + "0");
         pos = index.find(key);
     }
     position_ = pos.value_or(0);
@@ -218,7 +227,7 @@ void DayPages::recalculate() {
         if (page.continues) {
             page.chainTotal = 0;
             page.chainGames = 0;
-            page.chainTotalText = "0";
+            page.chainTotalText.assign(1, '0');  // not = "0": a false -Wrestrict of GCC 12 at -O3
             page.chainAverage = page.chainAverageOther = day_pages_text::kNoAverage;
             ++run;
             continue;
@@ -453,7 +462,7 @@ bool DayPages::deleteDay(DeleteMethod method) {
     }
     if (method == DeleteMethod::DataOnly || index.size() == 0) {
         date_ = deleted;
-        index.append(key + "0");
+        index.insert(key + "0");
     }
     findPosition();
     load();

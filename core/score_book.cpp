@@ -36,6 +36,14 @@ void DateIndex::set(std::size_t pos, std::string entry) {
     sorted_ = false;
 }
 
+void DateIndex::insert(std::string entry) {
+    if (!sorted_) {
+        entries_.push_back(std::move(entry));
+        return;
+    }
+    entries_.insert(std::upper_bound(entries_.begin(), entries_.end(), entry), std::move(entry));
+}
+
 void DateIndex::erase(std::size_t pos) {
     if (pos >= entries_.size()) return;
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pos));

@@ -59,6 +59,9 @@ public:
     const std::vector<std::string>& entries() const { return entries_; }
     void append(std::string entry);
     void set(std::size_t pos, std::string entry);
+    // Adds an entry where the sort before a lookup would put it, so that the
+    // next lookup need not sort the whole index again.
+    void insert(std::string entry);
     // Removes the entry at pos; the order of the others is kept.
     void erase(std::size_t pos);
     // Sorts the index (text order is date order) and returns the position of

@@ -113,6 +113,17 @@ TEST(ScoreBook, RemoveDayTakesScatteredPagesAndKeepsTheRest) {
     EXPECT_EQ(book.pageCount(), 2);
 }
 
+TEST(DateIndex, InsertKeepsTheOrderALookupSortsInto) {
+    DateIndex index;
+    for (const char* e : {"202405011", "202405101"}) index.append(e);
+    ASSERT_EQ(index.find("20240510"), 1u);
+    index.insert("202405050");
+    EXPECT_EQ(index.entries(), (std::vector<std::string>{"202405011", "202405050", "202405101"}));
+    index.erase(0);
+    EXPECT_EQ(index.find("20240505"), 0u);
+    EXPECT_FALSE(index.find("20240501"));
+}
+
 TEST(DateIndex, FindSortsAndFindsEntriesWithoutPages) {
     DateIndex index;
     index.append("202403012");
