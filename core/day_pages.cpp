@@ -150,6 +150,8 @@ bool DayPages::canGo(Navigation to) const {
 bool DayPages::go(Navigation to) {
     const std::size_t count = recordCount();
     if (count < 2) return false;
+    // Whoever changed the index last, the steps go through it in date order.
+    findPosition();
     std::size_t next = position_;
     switch (to) {
         case Navigation::Top: next = 0; break;
@@ -158,7 +160,6 @@ bool DayPages::go(Navigation to) {
         case Navigation::Last: next = count - 1; break;
     }
     if (next == position_) return false;
-    // The index is sorted: every change of it ends in a lookup.
     const auto d = entryDate(book_.dateIndex().entries()[next]);
     if (!d) return false;
     position_ = next;
