@@ -1,35 +1,13 @@
 // pinzo-cli holidays, run as a separate process.
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
+
+#include "tests/cli/cli_run.h"
 
 namespace {
 
-struct CliRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-std::string slurp(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-CliRun runCli(const std::string& args) {
-    // ctest runs the tests side by side: one pair of output files each.
-    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    const auto dir = std::filesystem::temp_directory_path();
-    const auto out = dir / ("pinzo-cli-holidays-" + name + ".out");
-    const auto err = dir / ("pinzo-cli-holidays-" + name + ".err");
-    const std::string cmd = std::string("'") + PINZO_CLI + "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
-    const int status = std::system(cmd.c_str());
-    return {WEXITSTATUS(status), slurp(out), slurp(err)};
-}
+using pinzo::test::CliRun;
+using pinzo::test::runCli;
 
 const std::string kUsage = "使い方: pinzo-cli holidays YEAR  (YEAR は 1980 から 2079 まで)\n";
 
