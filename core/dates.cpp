@@ -53,15 +53,21 @@ int weekday(Date d) {
     return static_cast<int>(z >= -4 ? (z + 4) % 7 : (z + 5) % 7 + 6);
 }
 
-std::string slashed(Date d) {
+char* writeSlashed(char* s, Date d) {
     // Called for every score row: plain digits, no formatted output.
-    std::string s = "0000/00/00";
-    for (int i = 3, y = d.year; i >= 0; --i, y /= 10) s[static_cast<std::size_t>(i)] = static_cast<char>('0' + y % 10);
+    for (int i = 3, y = d.year; i >= 0; --i, y /= 10) s[i] = static_cast<char>('0' + y % 10);
+    s[4] = '/';
     s[5] = static_cast<char>('0' + d.month / 10);
     s[6] = static_cast<char>('0' + d.month % 10);
+    s[7] = '/';
     s[8] = static_cast<char>('0' + d.day / 10);
     s[9] = static_cast<char>('0' + d.day % 10);
-    return s;
+    return s + 10;
+}
+
+std::string slashed(Date d) {
+    char s[10];
+    return std::string(s, writeSlashed(s, d));
 }
 
 }  // namespace pinzo

@@ -28,5 +28,7 @@ int weekday(Date d);
 
 // "yyyy/mm/dd"
 std::string slashed(Date d);
+// The same ten characters written at out; returns their end.
+char* writeSlashed(char* out, Date d);
 
 }  // namespace pinzo

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <unordered_map>
 
@@ -152,24 +153,76 @@ bool nameMatches(const std::string& name, const std::array<const std::string*, 3
     return false;
 }
 
-std::string totalText(int total) { return total < 1000 ? " " + threeColumn(total) : std::to_string(total); }
-
-int cellNumber(std::string_view s) {
-    // Cells hold what the list pass wrote; anything else counts as 0.
-    int v = 0;
-    bool digits = false;
-    for (char c : s) {
-        if (c >= '0' && c <= '9') {
-            v = v * 10 + (c - '0');
-            digits = true;
-        } else if (c != ' ' || digits) {
-            return 0;
-        }
+// Numbers are written straight into a row's text: a std::string for each
+// of the view's 110,000 cells cost more than the rest of the view.
+char* writeNumber(char* out, long long v) {
+    auto u = static_cast<unsigned long long>(v);
+    if (v < 0) {
+        *out++ = '-';
+        u = 0ULL - u;
     }
-    return v;
+    char digits[20];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    while (n > 0) *out++ = digits[--n];
+    return out;
+}
+
+// Right-aligned in at least width characters; threeColumn() is width 3.
+char* writePadded(char* out, long long v, int width) {
+    char digits[24];
+    const auto n = static_cast<int>(writeNumber(digits, v) - digits);
+    for (int i = n; i < width; ++i) *out++ = ' ';
+    std::memcpy(out, digits, static_cast<std::size_t>(n));
+    return out + n;
+}
+
+// The page total: a blank and three columns below 1000, else plain.
+char* writeTotal(char* out, int total) {
+    if (total >= 1000) return writeNumber(out, total);
+    *out++ = ' ';
+    return writePadded(out, total, 3);
+}
+
+char* writeText(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+char* writeAverage(char* out, long long total, long long games, bool decimalPoint) {
+    if (games <= 0) return out;
+    if (!decimalPoint) {
+        const long long rest = total % games;
+        out = writePadded(out, total / games, 3);
+        if (rest == 0) return writeText(out, "   ");
+        *out++ = '-';
+        return writeNumber(out, rest);
+    }
+    // The quotient is held in single precision and rounded half away from
+    // zero on that float's exact value: 1445 / 8 = 180.625 reads 180.63.
+    const float q = static_cast<float>(static_cast<double>(total) / static_cast<double>(games));
+    const double hundredths = std::floor(static_cast<double>(q) * 100.0 + 0.5);  // exact for a float
+    const auto cents = static_cast<long long>(hundredths);
+    char text[32];
+    char* end = writeNumber(text, cents / 100);
+    *end++ = '.';
+    *end++ = static_cast<char>('0' + cents % 100 / 10);
+    *end++ = static_cast<char>('0' + cents % 10);
+    const auto n = static_cast<int>(end - text);
+    for (int i = n; i < 6; ++i) *out++ = ' ';
+    return writeText(out, std::string_view(text, static_cast<std::size_t>(n)));
 }
 
 }  // namespace
+
+void ScoreRow::assign(std::string_view text, const std::array<std::uint16_t, kColumns>& ends) {
+    text_.assign(text.data(), text.size());
+    start_[0] = 0;
+    std::copy(ends.begin(), ends.end(), start_.begin() + 1);
+}
 
 void ScoreRow::setCell(int column, std::string_view text) {
     const auto c = static_cast<std::size_t>(column);
@@ -196,22 +249,8 @@ ViewOptions viewOptionsFrom(const SetupSettings& setup, const ChartSettings& cha
 }
 
 std::string averageText(long long total, long long games, bool decimalPoint) {
-    if (games <= 0) return std::string();
-    if (!decimalPoint) {
-        const long long rest = total % games;
-        return threeColumn(static_cast<int>(total / games)) + (rest == 0 ? "   " : "-" + std::to_string(rest));
-    }
-    // The quotient is held in single precision and rounded half away from
-    // zero on that float's exact value: 1445 / 8 = 180.625 reads 180.63.
-    const float q = static_cast<float>(static_cast<double>(total) / static_cast<double>(games));
-    const double hundredths = std::floor(static_cast<double>(q) * 100.0 + 0.5);  // exact for a float
-    const auto cents = static_cast<long long>(hundredths);
-    std::string text = std::to_string(cents / 100);
-    text += '.';
-    text += static_cast<char>('0' + cents % 100 / 10);
-    text += static_cast<char>('0' + cents % 10);
-    if (text.size() < 6) text.insert(0, 6 - text.size(), ' ');
-    return text;
+    char text[64];
+    return std::string(text, writeAverage(text, total, games, decimalPoint));
 }
 
 Date startupReferenceDate(Date today, bool previousMonth, int closeDay) {
@@ -288,9 +327,8 @@ ListResult listPass(const ScoreBook& book, const ViewState& state, const ViewOpt
 
     const std::vector<bool> flags = filterFlags(book, state.view);
     const int from = result.start.number(), to = result.end.number();
-    // The order comes first, from the dates alone, so that every row is rows
-    // in its final place: moving whole rows in a sort costs more than
-    // building them.
+    // The order comes first, from the dates alone, so that every row is built
+    // once in its final place, and its texts only when every number is known.
     struct Included {
         int date;
         int record;
@@ -304,94 +342,79 @@ ListResult listPass(const ScoreBook& book, const ViewState& state, const ViewOpt
         for (char c : key) date = date * 10 + (c - '0');
         if (key.size() == 8 && date >= from && date < to) included.push_back({date, r});
     }
-    // Newest first; the pages of a date stay in book order, which is page order.
-    std::vector<std::size_t> order(included.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&included](std::size_t a, std::size_t b) { return included[a].date > included[b].date; });
-    std::vector<std::size_t> finalOrder = order;
-    if (o.dateAscending) {
-        std::stable_sort(finalOrder.begin(), finalOrder.end(),
-                         [&included](std::size_t a, std::size_t b) { return included[a].date < included[b].date; });
+    // Ascending dates, the pages of a date in book order (which is page
+    // order). A book is in date order but for the days edited last, which
+    // the edit dialog moves to the end: only those need sorting.
+    const auto byDate = [](const Included& a, const Included& b) { return a.date < b.date; };
+    const auto sortedEnd = std::is_sorted_until(included.begin(), included.end(), byDate);
+    std::stable_sort(sortedEnd, included.end(), byDate);
+    std::inplace_merge(included.begin(), sortedEnd, included.end(), byDate);
+    const std::size_t n = included.size();
+    // Newest first, the pages of a date still in book order: the chain totals
+    // and the row slots walk the rows so.
+    std::vector<std::size_t> order;
+    order.reserve(n);
+    for (std::size_t end = n; end > 0;) {
+        std::size_t begin = end - 1;
+        while (begin > 0 && included[begin - 1].date == included[end - 1].date) --begin;
+        for (std::size_t i = begin; i < end; ++i) order.push_back(i);
+        end = begin;
     }
-    auto& rows = result.rows;
-    rows.resize(included.size());
-    // Position in the final list of each included record, and the newest-first
-    // order in those positions.
-    std::vector<std::size_t> place(included.size());
-    for (std::size_t i = 0; i < finalOrder.size(); ++i) place[finalOrder[i]] = i;
-    for (std::size_t& i : order) i = place[i];
+    if (!o.dateAscending) {
+        std::vector<Included> newestFirst(n);
+        for (std::size_t i = 0; i < n; ++i) newestFirst[i] = included[order[i]];
+        included = std::move(newestFirst);
+        for (std::size_t i = 0; i < n; ++i) order[i] = i;
+    }
 
-    for (std::size_t k = 0; k < included.size(); ++k) {
-        const int r = included[k].record;
-        const int date = included[k].date;
-        const PageRecord page = book.page(r);
-        ScoreRow& row = rows[place[k]];
-        row.date = date;
-        row.page = page.pageNumber();
-        const Date d = Date::fromNumber(date);
-        // Cells are added in column order, so each one goes at the end.
-        int column = 0;
-        row.reserve(128);
-        auto add = [&row, &column](std::string_view text) { row.setCell(column++, text); };
-        std::string caption = slashed(d);
-        if (o.week) caption += "(" + texts.weekdays[static_cast<std::size_t>(weekday(d))] + ")";
-        add(caption);
-        add(page.centre());
-        add(page.event());
-        const std::string& line = page.scoreLine();
-        const int n = std::min(scoreGameCount(line), 9);
+    // The numbers of each row, then the totals, average and games that its
+    // columns 15 to 17 show once the chain totals have moved them.
+    struct Totals {
+        int own = 0;     // TotalA
         int total = 0;
-        for (int t = 0; t < 3; ++t) {
-            int sub = 0;
-            bool any = false;
-            for (int i = 3 * t; i < 3 * t + 3; ++i) {
-                if (i < n) {
-                    const int v = std::max(0, scoreGame(line, i));
-                    row.scores[static_cast<std::size_t>(i)] = v;
-                    add(threeColumn(v));
-                    sub += v;
-                    any = true;
-                } else {
-                    row.scores[static_cast<std::size_t>(i)] = -1;
-                    add("---");
-                }
-            }
-            add(any ? threeColumn(sub) : "---");
-            total += sub;
+        int games = 0;
+        bool shown = true;       // false: moved on to a later page of the chain
+        bool plain = false;      // a chain's total: no leading blank
+        bool continues = false;  // GameA "09"
+    };
+    std::vector<Totals> totals(n);
+    auto& rows = result.rows;
+    rows.resize(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        const PageRecord page = book.page(included[k].record);
+        ScoreRow& row = rows[k];
+        row.date = included[k].date;
+        row.page = page.pageNumber();
+        const std::string& line = page.scoreLine();
+        const int games = std::min(scoreGameCount(line), 9);
+        int total = 0;
+        for (int i = 0; i < 9; ++i) {
+            const int v = i < games ? std::max(0, scoreGame(line, i)) : -1;
+            row.scores[static_cast<std::size_t>(i)] = v;
+            if (i < games) total += v;
         }
-        row.games = n;
-        const std::string totalCell = totalText(total);
-        add(totalCell);
-        add(averageText(total, n, o.decimalPoint));
-        add(std::to_string(n));
-        add(totalCell);
-        add(n == 9 && scoreContinues(line) ? "09" : std::to_string(n));
-        add(page.keyLine().size() > 8 ? std::string_view(page.keyLine()).substr(8, 1) : std::string_view());
-        add(std::to_string(r * kLinesPerPage));
+        row.games = games;
+        totals[k] = {total, total, games, true, false, games == 9 && scoreContinues(line)};
     }
 
-    // Chain totals: the pages of a date are adjacent and in page order now,
-    // so the page before is found through a map of (date, page).
+    // Chain totals: the page before is found through a map of (date, page).
     if (o.calc != CalcMode::Page) {
         std::unordered_map<int, std::size_t> at;
-        at.reserve(rows.size());
+        at.reserve(n);
         for (std::size_t i : order) at.emplace(rows[i].date * 10 + rows[i].page, i);
         for (std::size_t i : order) {
-            ScoreRow& row = rows[i];
+            const ScoreRow& row = rows[i];
             if (row.page <= 1) continue;
             const auto it = at.find(row.date * 10 + row.page - 1);
             if (it == at.end()) continue;
-            ScoreRow& before = rows[it->second];
-            if (o.calc == CalcMode::NextPage && before.cell(ColGameA) != "09") continue;
-            const int total = cellNumber(before.cell(ColTotal)) + cellNumber(row.cell(ColTotalA));
-            const int games = cellNumber(before.cell(ColGames)) + cellNumber(row.cell(ColGameA));
-            before.setCell(ColTotal, "");
-            before.setCell(ColAverage, "");
-            before.setCell(ColGames, "");
-            row.setCell(ColTotal, std::to_string(total));
-            row.setCell(ColGames, std::to_string(games));
-            row.setCell(ColAverage, averageText(total, games, o.decimalPoint));
+            Totals& before = totals[it->second];
+            if (o.calc == CalcMode::NextPage && !before.continues) continue;
+            Totals& mine = totals[i];
+            mine.total = (before.shown ? before.total : 0) + mine.own;
+            mine.games = (before.shown ? before.games : 0) + row.games;
+            mine.shown = true;
+            mine.plain = true;
+            before.shown = false;
         }
     }
 
@@ -419,9 +442,9 @@ ListResult listPass(const ScoreBook& book, const ViewState& state, const ViewOpt
     } else {
         int counter = 0;
         for (std::size_t i : order) {
-            ScoreRow& row = rows[i];
-            row.slot = counter;
-            if (!row.cell(ColAverage).empty()) ++counter;
+            rows[i].slot = counter;
+            // A row whose average column is empty shares the next row's slot.
+            if (totals[i].shown && totals[i].games > 0) ++counter;
         }
         if (o.calc == CalcMode::Page) {
             // Within a day the higher page counts as the more recent.
@@ -437,7 +460,69 @@ ListResult listPass(const ScoreBook& book, const ViewState& state, const ViewOpt
         result.monthSlotCount = counter;
     }
     result.monthSlotCount = std::min(result.monthSlotCount, kMonthSlots);
-    for (auto& row : rows) row.setCell(ColSlot, std::to_string(row.slot));
+
+    // The texts, written once into one buffer and handed to the row whole.
+    std::string buffer;
+    for (std::size_t k = 0; k < n; ++k) {
+        const PageRecord page = book.page(included[k].record);
+        ScoreRow& row = rows[k];
+        const Totals& t = totals[k];
+        // Names and 22 cells of at most 24 characters each.
+        const std::size_t most = page.centre().size() + page.event().size() + 32 * kColumns;
+        if (buffer.size() < most) buffer.resize(most);
+        char* const base = buffer.data();
+        char* p = base;
+        std::array<std::uint16_t, kColumns> ends{};
+        std::size_t column = 0;
+        const auto endCell = [&] { ends[column++] = static_cast<std::uint16_t>(p - base); };
+
+        const Date d = Date::fromNumber(row.date);
+        p = writeSlashed(p, d);
+        if (o.week) {
+            *p++ = '(';
+            p = writeText(p, texts.weekdays[static_cast<std::size_t>(weekday(d))]);
+            *p++ = ')';
+        }
+        endCell();
+        p = writeText(p, page.centre());
+        endCell();
+        p = writeText(p, page.event());
+        endCell();
+        for (int s = 0; s < 3; ++s) {
+            int sub = 0;
+            for (int i = 3 * s; i < 3 * s + 3; ++i) {
+                if (i < row.games) {
+                    const int v = row.scores[static_cast<std::size_t>(i)];
+                    p = writePadded(p, v, 3);
+                    sub += v;
+                } else {
+                    p = writeText(p, "---");
+                }
+                endCell();
+            }
+            p = 3 * s < row.games ? writePadded(p, sub, 3) : writeText(p, "---");
+            endCell();
+        }
+        if (t.shown) p = t.plain ? writeNumber(p, t.total) : writeTotal(p, t.total);
+        endCell();
+        if (t.shown) p = writeAverage(p, t.total, t.games, o.decimalPoint);
+        endCell();
+        if (t.shown) p = writeNumber(p, t.games);
+        endCell();
+        p = writeTotal(p, t.own);
+        endCell();
+        p = t.continues ? writeText(p, "09") : writeNumber(p, row.games);
+        endCell();
+        if (page.keyLine().size() > 8) *p++ = page.keyLine()[8];
+        endCell();
+        p = writeNumber(p, static_cast<long long>(included[k].record) * kLinesPerPage);
+        endCell();
+        p = writeNumber(p, row.slot);
+        endCell();
+        endCell();  // TRecord and Reserve1 stay empty
+        endCell();
+        row.assign(std::string_view(base, static_cast<std::size_t>(p - base)), ends);
+    }
     return result;
 }
 
@@ -460,7 +545,8 @@ Statistics statisticsPass(const std::vector<ScoreRow>& rows, Date periodEnd, con
     if (o.avgMonthly) {
         Date d = addDays(periodEnd, -1);
         for (auto& label : st.slotLabels) {
-            label = four(d.year) + "/" + two(d.month) + "/01";
+            char text[10];
+            label.assign(text, writeSlashed(text, {d.year, d.month, 1}));
             d = addMonths(d, -1);
         }
     }

@@ -77,6 +77,9 @@ public:
     }
     std::string cellText(int column) const { return std::string(cell(column)); }
     void setCell(int column, std::string_view text);
+    // Every cell at once: the texts back to back, ends[c] where cell c ends.
+    // The list pass writes its 110,000 cells so, without a string for each.
+    void assign(std::string_view text, const std::array<std::uint16_t, kColumns>& ends);
     void reserve(std::size_t bytes) { text_.reserve(bytes); }
 
     // The same values as numbers, so that the statistics need not parse.
