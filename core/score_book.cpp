@@ -116,27 +116,6 @@ void ScoreBook::assign(std::vector<std::string> lines, DateIndex index) {
 
 namespace pinzo {
 
-namespace {
-// Three characters: blanks, then at least one digit up to the end.
-int threeColumnValue(std::string_view cell) {
-    std::size_t i = 0;
-    while (i < cell.size() && cell[i] == ' ') ++i;
-    if (i == cell.size()) return -1;
-    int v = 0;
-    for (; i < cell.size(); ++i) {
-        if (cell[i] < '0' || cell[i] > '9') return -1;
-        v = v * 10 + (cell[i] - '0');
-    }
-    return v;
-}
-}  // namespace
-
-int scoreGame(std::string_view line, int i) {
-    const std::size_t at = static_cast<std::size_t>(i) * 4;
-    if (i < 0 || at + 3 > line.size()) return -1;
-    return threeColumnValue(line.substr(at, 3));
-}
-
 ScoreLineFault checkScoreLine(std::string_view line) {
     const std::size_t n = (line.size() + 1) / 4;
     const std::size_t r = (line.size() + 1) % 4;

@@ -120,7 +120,25 @@ enum class ScoreLineFault { None = 0, BadNumber = 6, BadSeparator = 7, BadShape 
 ScoreLineFault checkScoreLine(std::string_view line);
 inline int scoreGameCount(std::string_view line) { return static_cast<int>((line.size() + 1) / 4); }
 inline bool scoreContinues(std::string_view line) { return line.size() == 36; }
+// Three characters: blanks, then at least one digit up to the end; -1
+// when they are something else.
+inline int threeColumnValue(std::string_view cell) {
+    std::size_t i = 0;
+    while (i < cell.size() && cell[i] == ' ') ++i;
+    if (i == cell.size()) return -1;
+    int v = 0;
+    for (; i < cell.size(); ++i) {
+        if (cell[i] < '0' || cell[i] > '9') return -1;
+        v = v * 10 + (cell[i] - '0');
+    }
+    return v;
+}
 // Game i counted from 0; -1 when its three characters are not a number.
-int scoreGame(std::string_view line, int i);
+// Inline: the list pass reads every game of the book.
+inline int scoreGame(std::string_view line, int i) {
+    const std::size_t at = static_cast<std::size_t>(i) * 4;
+    if (i < 0 || at + 3 > line.size()) return -1;
+    return threeColumnValue(line.substr(at, 3));
+}
 
 }  // namespace pinzo

@@ -161,18 +161,22 @@ char* writeNumber(char* out, long long v) {
         *out++ = '-';
         u = 0ULL - u;
     }
-    char digits[20];
-    int n = 0;
-    do {
-        digits[n++] = static_cast<char>('0' + u % 10);
-        u /= 10;
-    } while (u != 0);
-    while (n > 0) *out++ = digits[--n];
-    return out;
+    int n = 1;
+    for (auto rest = u; rest >= 10; rest /= 10) ++n;
+    char* const end = out + n;
+    for (char* p = end; p != out; u /= 10) *--p = static_cast<char>('0' + u % 10);
+    return end;
 }
 
 // Right-aligned in at least width characters; threeColumn() is width 3.
 char* writePadded(char* out, long long v, int width) {
+    if (width == 3 && v >= 0 && v < 1000) {  // nearly every number of a row
+        const auto d = static_cast<int>(v);
+        out[0] = d >= 100 ? static_cast<char>('0' + d / 100) : ' ';
+        out[1] = d >= 10 ? static_cast<char>('0' + d / 10 % 10) : ' ';
+        out[2] = static_cast<char>('0' + d % 10);
+        return out + 3;
+    }
     char digits[24];
     const auto n = static_cast<int>(writeNumber(digits, v) - digits);
     for (int i = n; i < width; ++i) *out++ = ' ';
