@@ -197,6 +197,57 @@ TEST(Rows, ColumnsOfAPage) {
     EXPECT_EQ(all, expected);
 }
 
+TEST(Rows, EveryTextOfTheListInEachMode) {
+    // Chains of two days, the remainder form, totals above and below 1000
+    // written with and without the leading blank, the page digit, the key
+    // line index and the slots, newest and oldest first.
+    const ScoreBook book = bookOf(record("20080503", "200,200,200", "北ボウル", "練習") +
+                                  record("20080502", "100,120,130,140,150,160,170,180,190,") +
+                                  record("20080502", " 95,  7") + record("20080504", "300") + record("20080504", "100"));
+    struct Case {
+        const char* what;
+        CalcMode calc;
+        bool decimalPoint, dateAscending, avgMonthly, week;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"pages, decimal, oldest first, months", CalcMode::Page, true, true, true, false,
+         {"2008/05/02|C|E|100|120|130|350|140|150|160|450|170|180|190|540|1340|148.89|9|1340|09|1|12|0||",
+          "2008/05/02|C|E| 95|  7|---|102|---|---|---|---|---|---|---|---| 102| 51.00|2| 102|2|2|24|0||",
+          "2008/05/03|北ボウル|練習|200|200|200|600|---|---|---|---|---|---|---|---| 600|200.00|3| 600|3|1|0|0||",
+          "2008/05/04|C|E|300|---|---|300|---|---|---|---|---|---|---|---| 300|300.00|1| 300|1|1|36|0||",
+          "2008/05/04|C|E|100|---|---|100|---|---|---|---|---|---|---|---| 100|100.00|1| 100|1|2|48|0||"}},
+        {"records, remainder, newest first, rows", CalcMode::Record, false, false, false, true,
+         {"2008/05/04(日)|C|E|300|---|---|300|---|---|---|---|---|---|---|---|||| 300|1|1|36|0||",
+          "2008/05/04(日)|C|E|100|---|---|100|---|---|---|---|---|---|---|---|400|200   |2| 100|1|2|48|0||",
+          "2008/05/03(土)|北ボウル|練習|200|200|200|600|---|---|---|---|---|---|---|---| 600|200   |3| 600|3|1|0|1||",
+          "2008/05/02(金)|C|E|100|120|130|350|140|150|160|450|170|180|190|540||||1340|09|1|12|2||",
+          "2008/05/02(金)|C|E| 95|  7|---|102|---|---|---|---|---|---|---|---|1442|131-1|11| 102|2|2|24|2||"}},
+        {"next page, decimal, newest first, rows", CalcMode::NextPage, true, false, false, false,
+         {"2008/05/04|C|E|300|---|---|300|---|---|---|---|---|---|---|---| 300|300.00|1| 300|1|1|36|0||",
+          "2008/05/04|C|E|100|---|---|100|---|---|---|---|---|---|---|---| 100|100.00|1| 100|1|2|48|1||",
+          "2008/05/03|北ボウル|練習|200|200|200|600|---|---|---|---|---|---|---|---| 600|200.00|3| 600|3|1|0|2||",
+          "2008/05/02|C|E|100|120|130|350|140|150|160|450|170|180|190|540||||1340|09|1|12|3||",
+          "2008/05/02|C|E| 95|  7|---|102|---|---|---|---|---|---|---|---|1442|131.09|11| 102|2|2|24|3||"}},
+    };
+    for (const auto& c : cases) {
+        ViewOptions o;
+        o.calc = c.calc;
+        o.decimalPoint = c.decimalPoint;
+        o.dateAscending = c.dateAscending;
+        o.avgMonthly = c.avgMonthly;
+        o.week = c.week;
+        const ListResult list = listPass(book, stateFor(PeriodKind::Month, {2008, 5, 1}), o);
+        std::vector<std::string> rows;
+        for (const ScoreRow& row : list.rows) {
+            std::string text;
+            for (int col = 0; col < kColumns; ++col) text += (col ? "|" : "") + cp932ToUtf8(row.cell(col));
+            rows.push_back(text);
+        }
+        EXPECT_EQ(rows, c.rows) << c.what;
+    }
+}
+
 TEST(Rows, FilterFutureAndOrder) {
     const ScoreBook book = bookOf(record("20080502", "100") + record("20080503", "110", "Alpha Lanes") +
                                   record("20080502", "120") + record("20080520", "130") + record("20080430", "140"));
