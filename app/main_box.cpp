@@ -692,10 +692,10 @@ bool TMainBox::writeBook() {
                                            [this](int line, int) { progressBar_->setValue(std::min(line, 32000)); });
         hideProgress();
         action("SaveFileAction")->setEnabled(true);
-        if (s == SaveStatus::Saved) {
+        if (s == SaveStatus::Saved || s == SaveStatus::SavedWithoutBackup) {
             modified_ = false;
             setCaption();
-            showStatus(u8(score_file_text::kSaved));
+            showStatus(u8(s == SaveStatus::Saved ? score_file_text::kSaved : score_file_text::kSavedWithoutBackup));
             saveScoreFileSettings();
             saved = true;
             break;

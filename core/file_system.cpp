@@ -1,14 +1,18 @@
 #include "core/file_system.h"
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #ifdef _WIN32
 #include <io.h>
 #else
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -38,63 +42,119 @@ bool FileSystem::hardLink(const fs::path& target, const fs::path& link) {
     return !ec;
 }
 
-WriteStatus FileSystem::writeNewFile(const fs::path& p, std::string_view data) {
+bool FileSystem::copyFile(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    const bool copied = fs::copy_file(from, to, fs::copy_options::none, ec);
+    if (ec && exists(to)) remove(to);
+    return copied && !ec;
+}
+
 #ifdef _WIN32
+
+WriteStatus FileSystem::writeNewFile(const fs::path& p, std::string_view data, fs::perms perms) {
     std::FILE* f = _wfopen(p.c_str(), L"wbx");
-#else
-    std::FILE* f = std::fopen(p.c_str(), "wbx");
-#endif
     if (!f) return WriteStatus::CannotCreate;
     bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
     ok = std::fflush(f) == 0 && ok;
-#ifdef _WIN32
     ok = _commit(_fileno(f)) == 0 && ok;
-#else
-    ok = ::fsync(fileno(f)) == 0 && ok;
-#endif
     ok = std::fclose(f) == 0 && ok;
+    if (ok && perms != fs::perms::unknown) {
+        std::error_code ec;
+        fs::permissions(p, perms, ec);
+    }
     return ok ? WriteStatus::Written : WriteStatus::WriteFailed;
 }
 
-void FileSystem::copyPermissions(const fs::path& from, const fs::path& to) {
-    std::error_code ec;
-    const fs::file_status st = fs::status(from, ec);
-    if (!ec) fs::permissions(to, st.permissions(), ec);
+#else
+
+WriteStatus FileSystem::writeNewFile(const fs::path& p, std::string_view data, fs::perms perms) {
+    const bool keep = perms != fs::perms::unknown;
+    const auto mode = keep ? static_cast<mode_t>(perms & fs::perms::all) : mode_t{0666};
+    const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0) return WriteStatus::CannotCreate;
+    // The umask may have taken bits that the replaced file had.
+    bool ok = !keep || ::fchmod(fd, mode) == 0;
+    std::size_t done = 0;
+    while (ok && done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<std::size_t>(n);
+    }
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    return ok ? WriteStatus::Written : WriteStatus::WriteFailed;
 }
+
+#endif
 
 FileSystem& FileSystem::real() {
     static FileSystem instance;
     return instance;
 }
 
-fs::path temporaryPathBeside(const fs::path& target, FileSystem& files) {
+fs::path temporaryPathBeside(const fs::path& target, FileSystem& files, std::string_view extension) {
     static std::atomic<unsigned> counter{0};
     const auto tick = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
     for (int attempt = 0; attempt < 100; ++attempt) {
         fs::path temp = target;
         temp.replace_filename("." + target.filename().string() + "." + std::to_string(tick % 1000000) + "-" +
-                              std::to_string(counter++) + ".tmp");
+                              std::to_string(counter++) + std::string(extension));
         if (!files.exists(temp)) return temp;
     }
     return {};
 }
 
-ReadStatus readWholeFile(const fs::path& p, std::string& out) {
-    out.clear();
-    std::error_code ec;
-    if (fs::is_directory(p, ec)) return ReadStatus::CannotOpen;
+bool keepAsBackup(const fs::path& target, const fs::path& backup, FileSystem& files) {
+    const fs::path side = temporaryPathBeside(target, files, ".old");
+    if (side.empty() || !(files.hardLink(target, side) || files.copyFile(target, side))) return false;
+    const bool kept = files.rename(side, backup);
+    // A rename between two names of one file leaves both.
+    if (files.exists(side)) files.remove(side);
+    return kept;
+}
+
+ReadStatus readFileChunks(const fs::path& p, const std::function<bool(std::string_view)>& sink, std::uint64_t* size) {
 #ifdef _WIN32
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec)) return ReadStatus::CannotOpen;
     std::FILE* f = _wfopen(p.c_str(), L"rb");
-#else
-    std::FILE* f = std::fopen(p.c_str(), "rb");
-#endif
     if (!f) return ReadStatus::CannotOpen;
-    char buf[65536];
+    if (size) *size = fs::file_size(p, ec);
+    if (ec && size) *size = 0;
+#else
+    // Without O_NONBLOCK a FIFO would wait here for a writer.
+    const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return ReadStatus::CannotOpen;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return ReadStatus::CannotOpen;
+    }
+    if (size) *size = static_cast<std::uint64_t>(st.st_size);
+    std::FILE* f = ::fdopen(fd, "rb");
+    if (!f) {
+        ::close(fd);
+        return ReadStatus::CannotOpen;
+    }
+#endif
+    std::vector<char> buf(1 << 16);
     std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-    const bool failed = std::ferror(f) != 0;
+    bool more = true;
+    while (more && (n = std::fread(buf.data(), 1, buf.size(), f)) > 0) more = sink({buf.data(), n});
+    const bool failed = more && std::ferror(f) != 0;
     std::fclose(f);
     return failed ? ReadStatus::CannotOpen : ReadStatus::Read;
+}
+
+ReadStatus readWholeFile(const fs::path& p, std::string& out) {
+    out.clear();
+    const ReadStatus status = readFileChunks(p, [&out](std::string_view chunk) {
+        out.append(chunk);
+        return true;
+    });
+    if (status != ReadStatus::Read) out.clear();
+    return status;
 }
 
 }  // namespace pinzo

@@ -2,7 +2,9 @@
 // The few file operations that saving needs, behind one seam so that tests
 // can make any step fail.
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,22 +21,40 @@ public:
     // Replaces `to` when it exists.
     virtual bool rename(const std::filesystem::path& from, const std::filesystem::path& to);
     virtual bool hardLink(const std::filesystem::path& target, const std::filesystem::path& link);
+    // Copies a file to a name that must not exist yet, for file systems
+    // without hard links.
+    virtual bool copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
     // Creates a file that must not exist yet, writes data and flushes it to
-    // the disk. On WriteFailed the partial file is still there.
-    virtual WriteStatus writeNewFile(const std::filesystem::path& p, std::string_view data);
-    // Gives the new file the permissions of the one it replaces.
-    virtual void copyPermissions(const std::filesystem::path& from, const std::filesystem::path& to);
+    // the disk. The file has `perms` from its creation on (unknown: the
+    // system's default), so that it is never more open than the file it
+    // replaces. On WriteFailed the partial file is still there.
+    virtual WriteStatus writeNewFile(const std::filesystem::path& p, std::string_view data,
+                                     std::filesystem::perms perms = std::filesystem::perms::unknown);
 
     static FileSystem& real();
 };
 
 // A name in the same folder as target that does not exist yet, for a new
 // version to be written before it replaces target; empty when none is free.
-std::filesystem::path temporaryPathBeside(const std::filesystem::path& target, FileSystem& files);
+std::filesystem::path temporaryPathBeside(const std::filesystem::path& target, FileSystem& files,
+                                          std::string_view extension = ".tmp");
+
+// Keeps the file at target as `backup` too. The older backup is replaced
+// only by a complete new one (a link or a copy under a temporary name,
+// renamed over it), so whatever fails there is still a backup, and target
+// is never touched. False when the new backup could not be made.
+bool keepAsBackup(const std::filesystem::path& target, const std::filesystem::path& backup, FileSystem& files);
 
 enum class ReadStatus { Read, CannotOpen };
 
-// Reads a whole file, used for small text files such as the centre list.
+// Reads a regular file in chunks; anything else (a folder, a device, a
+// FIFO) is not opened, and opening never waits. The sink gets each chunk and
+// returns false to stop reading. size is the file's size when it was opened.
+ReadStatus readFileChunks(const std::filesystem::path& p,
+                          const std::function<bool(std::string_view chunk)>& sink,
+                          std::uint64_t* size = nullptr);
+
+// Reads a whole file, used for small text files such as the settings files.
 ReadStatus readWholeFile(const std::filesystem::path& p, std::string& out);
 
 }  // namespace pinzo

@@ -280,33 +280,33 @@ SaveStatus saveScoreFile(const fs::path& path, const ScoreBook& book, FileSystem
         const fs::path resolved = fs::canonical(path, ec);
         if (!ec) target = resolved;
     }
+    const fs::file_status previous = fs::status(target, ec);
+    const bool replacing = fs::exists(previous);
+    // A folder, a device or a FIFO is no score file to be moved to ".bak".
+    if (replacing && !fs::is_regular_file(previous)) return SaveStatus::CannotCreate;
+    // A file the user made read-only is not replaced behind their back.
+    if (replacing && (previous.permissions() & fs::perms::owner_write) == fs::perms::none) {
+        return SaveStatus::WriteFailed;
+    }
     const fs::path temp = temporaryPathBeside(target, files);
     if (temp.empty()) return SaveStatus::CannotCreate;
 
-    switch (files.writeNewFile(temp, scoreFileBytes(book, progress))) {
+    const fs::perms perms = replacing ? previous.permissions() : fs::perms::unknown;
+    switch (files.writeNewFile(temp, scoreFileBytes(book, progress), perms)) {
         case WriteStatus::Written: break;
         case WriteStatus::CannotCreate: return SaveStatus::CannotCreate;
         case WriteStatus::WriteFailed: files.remove(temp); return SaveStatus::WriteFailed;
     }
 
-    bool movedAside = false;
+    // A file named "x.bak" is its own backup path: it has no other backup.
     const fs::path bak = backupPathFor(target);
-    if (files.exists(target)) {
-        files.copyPermissions(target, temp);
-        // A file named "x.bak" is its own backup path: keep it, never delete it.
-        if (bak != target) {
-            if (files.exists(bak)) files.remove(bak);
-            // A hard link keeps the score file in place until the new one
-            // replaces it in one step; a rename is the fallback.
-            if (!files.hardLink(target, bak)) movedAside = files.rename(target, bak);
-        }
-    }
+    const bool wantsBackup = replacing && bak != target;
+    const bool backedUp = wantsBackup && keepAsBackup(target, bak, files);
     if (!files.rename(temp, target)) {
-        if (movedAside) files.rename(bak, target);
         files.remove(temp);
         return SaveStatus::WriteFailed;
     }
-    return SaveStatus::Saved;
+    return wantsBackup && !backedUp ? SaveStatus::SavedWithoutBackup : SaveStatus::Saved;
 }
 
 }  // namespace pinzo

@@ -23,6 +23,8 @@ inline constexpr const char* kReading = "スコアファイルを読み込み中
 inline constexpr const char* kWriting = "スコアファイルを書き込み中です...";
 inline constexpr const char* kOpened = "スコアファイルを開きました。";
 inline constexpr const char* kSaved = "スコアファイルを保存しました。";
+inline constexpr const char* kSavedWithoutBackup =
+    "スコアファイルを保存しました。バックアップファイルは作成できませんでした。";
 inline constexpr const char* kCreatedNew = "スコアファイルを新規作成しました。";
 inline constexpr const char* kReadErrorCaption = "読み込みエラー";
 inline constexpr const char* kWriteErrorCaption = "書き込みエラー";
@@ -90,11 +92,16 @@ std::string scoreFileCopy(const ScoreBook& book, const std::vector<int>& keyLine
 // score.txt -> score.bak
 std::filesystem::path backupPathFor(const std::filesystem::path& path);
 
-enum class SaveStatus { Saved, CannotCreate, WriteFailed };
+// SavedWithoutBackup: the book is saved, but the previous version could
+// not be kept as ".bak" (the older ".bak" is still there).
+enum class SaveStatus { Saved, SavedWithoutBackup, CannotCreate, WriteFailed };
 
-// Writes the book beside the file, then keeps the previous version as
-// ".bak" and moves the new file into place. Whatever fails, the previous
-// score file is left as it was and no partial file stays behind.
+// Writes the book beside the file with the file's permission bits, then
+// keeps the previous version as ".bak" and moves the new file into place.
+// Whatever fails, the previous score file and the older ".bak" are left as
+// they were and no partial file stays behind. A read-only score file is not
+// replaced (WriteFailed); a path that names a folder, device or FIFO is
+// refused (CannotCreate).
 SaveStatus saveScoreFile(const std::filesystem::path& path, const ScoreBook& book,
                          FileSystem& fs = FileSystem::real(),
                          const std::function<void(int line, int lines)>& progress = {});

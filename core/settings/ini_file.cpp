@@ -220,34 +220,26 @@ bool saveIniFile(const fs::path& path, std::string_view bytes, FileSystem& files
     }
     if (!keep.empty() && samePath(target, keep)) return false;
 
+    std::error_code statusError;
+    const fs::file_status previous = fs::status(target, statusError);
+    const bool replacing = fs::exists(previous);
+    if (replacing && !fs::is_regular_file(previous)) return false;
+
     const fs::path temp = temporaryPathBeside(target, files);
     if (temp.empty()) return false;
-    switch (files.writeNewFile(temp, bytes)) {
+    switch (files.writeNewFile(temp, bytes, replacing ? previous.permissions() : fs::perms::unknown)) {
         case WriteStatus::Written: break;
         case WriteStatus::CannotCreate: return false;
         case WriteStatus::WriteFailed: files.remove(temp); return false;
     }
 
-    bool movedAside = false;
     const fs::path bak = iniBackupPathFor(target);
-    if (files.exists(target)) {
-        files.copyPermissions(target, temp);
-        const bool bakIsKept = !keep.empty() && samePath(bak, keep);
-        if (bak != target && !bakIsKept) {
-            if (files.exists(bak)) files.remove(bak);
-            // A hard link keeps the file in place until the new one replaces
-            // it in one step; a rename is the fallback.
-            if (!files.hardLink(target, bak)) {
-                movedAside = files.rename(target, bak);
-                if (!movedAside) {
-                    files.remove(temp);
-                    return false;
-                }
-            }
-        }
+    const bool bakIsKept = !keep.empty() && samePath(bak, keep);
+    if (replacing && bak != target && !bakIsKept && !keepAsBackup(target, bak, files)) {
+        files.remove(temp);
+        return false;
     }
     if (!files.rename(temp, target)) {
-        if (movedAside) files.rename(bak, target);
         files.remove(temp);
         return false;
     }

@@ -1,5 +1,7 @@
 #include "core/score_file.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "tests/core/test_support.h"
@@ -277,59 +279,122 @@ TEST(ScoreFileWriter, AFileNamedBakIsNotDeletedAsItsOwnBackup) {
 // Fails one chosen step of a save.
 class FaultyFileSystem : public FileSystem {
 public:
-    enum class Step { Create, Write, Link, Rename, FinalRename } step;
+    enum class Step { None, Create, Write, Link, Copy, LinkAndCopy, RenameBackup, FinalRename } step;
     explicit FaultyFileSystem(Step s) : step(s) {}
+    std::filesystem::perms createdWith = std::filesystem::perms::unknown;
 
-    WriteStatus writeNewFile(const std::filesystem::path& p, std::string_view data) override {
+    WriteStatus writeNewFile(const std::filesystem::path& p, std::string_view data,
+                             std::filesystem::perms perms) override {
         if (step == Step::Create) return WriteStatus::CannotCreate;
         if (step == Step::Write) {
-            FileSystem::writeNewFile(p, data.substr(0, data.size() / 2));
+            FileSystem::writeNewFile(p, data.substr(0, data.size() / 2), perms);
             return WriteStatus::WriteFailed;
         }
-        return FileSystem::writeNewFile(p, data);
+        const WriteStatus s = FileSystem::writeNewFile(p, data, perms);
+        // What the file allows once its contents are complete, before it
+        // takes the score file's place.
+        createdWith = std::filesystem::status(p).permissions();
+        return s;
     }
     bool hardLink(const std::filesystem::path& a, const std::filesystem::path& b) override {
-        return step == Step::Link || step == Step::FinalRename ? false : FileSystem::hardLink(a, b);
+        return step == Step::Link || step == Step::LinkAndCopy || step == Step::FinalRename
+                   ? false
+                   : FileSystem::hardLink(a, b);
+    }
+    bool copyFile(const std::filesystem::path& a, const std::filesystem::path& b) override {
+        return step == Step::Copy || step == Step::LinkAndCopy ? false : FileSystem::copyFile(a, b);
     }
     bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-        if (step == Step::Rename && to.extension() == ".bak") return false;
+        if (step == Step::RenameBackup && to.extension() == ".bak") return false;
         if (step == Step::FinalRename && from.extension() == ".tmp") return false;
         return FileSystem::rename(from, to);
     }
 };
 
-TEST(ScoreFileWriter, AFailedSaveLeavesThePreviousFileAsItWas) {
+std::vector<std::string> folderNames(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(ScoreFileWriter, AFailureAtAnyStepLeavesTheScoreFileAndABackup) {
+    using Step = FaultyFileSystem::Step;
     struct Case {
         const char* what;
-        FaultyFileSystem::Step step;
+        Step step;
         SaveStatus status;
+        const char* file;  // the score file afterwards
+        const char* bak;   // the ".bak" file afterwards
     };
+    const std::string saved = records(3);
     const Case cases[] = {
-        {"cannot create", FaultyFileSystem::Step::Create, SaveStatus::CannotCreate},
-        {"write fails half-way", FaultyFileSystem::Step::Write, SaveStatus::WriteFailed},
-        {"no hard links and the final move fails", FaultyFileSystem::Step::FinalRename, SaveStatus::WriteFailed},
+        {"all goes well", Step::None, SaveStatus::Saved, nullptr, "previous version"},
+        {"cannot create", Step::Create, SaveStatus::CannotCreate, "previous version", "older backup"},
+        {"write fails half-way", Step::Write, SaveStatus::WriteFailed, "previous version", "older backup"},
+        {"no hard links: a copy is the backup", Step::Link, SaveStatus::Saved, nullptr, "previous version"},
+        {"no hard links and the final move fails", Step::FinalRename, SaveStatus::WriteFailed, "previous version",
+         "previous version"},
+        {"neither link nor copy", Step::LinkAndCopy, SaveStatus::SavedWithoutBackup, nullptr, "older backup"},
+        {"the backup cannot take its name", Step::RenameBackup, SaveStatus::SavedWithoutBackup, nullptr,
+         "older backup"},
     };
     ScoreBook book;
-    ASSERT_EQ(readScoreBook(records(3), book).status, LoadStatus::Loaded);
+    ASSERT_EQ(readScoreBook(saved, book).status, LoadStatus::Loaded);
     for (const auto& c : cases) {
         TempDir dir;
         const auto path = dir / "score.txt";
         writeBytes(path, "previous version");
+        writeBytes(dir / "score.bak", "older backup");
         FaultyFileSystem files(c.step);
         EXPECT_EQ(saveScoreFile(path, book, files), c.status) << c.what;
-        EXPECT_EQ(readBytes(path), "previous version") << c.what;
-        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-            EXPECT_NE(entry.path().extension(), ".tmp") << c.what << ": partial file left";
-        }
+        EXPECT_EQ(readBytes(path), c.file ? c.file : saved) << c.what;
+        EXPECT_EQ(readBytes(dir / "score.bak"), c.bak) << c.what;
+        EXPECT_EQ(folderNames(dir.path()), (std::vector<std::string>{"score.bak", "score.txt"}))
+            << c.what << ": a temporary file was left";
     }
-    // Backup steps that fail are not worth losing the save over.
-    for (auto step : {FaultyFileSystem::Step::Link, FaultyFileSystem::Step::Rename}) {
+}
+
+TEST(ScoreFileWriter, TheNewFileHasTheOldFilesPermissionsFromTheStart) {
+    namespace fs = std::filesystem;
+    ScoreBook book;
+    ASSERT_EQ(readScoreBook(records(1), book).status, LoadStatus::Loaded);
+    for (const fs::perms perms : {fs::perms::owner_read | fs::perms::owner_write,
+                                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                      fs::perms::group_write}) {
         TempDir dir;
         const auto path = dir / "score.txt";
         writeBytes(path, "previous version");
-        FaultyFileSystem files(step);
-        EXPECT_EQ(saveScoreFile(path, book, files), SaveStatus::Saved);
-        EXPECT_EQ(readBytes(path), records(3));
+        fs::permissions(path, perms);
+        FaultyFileSystem files(FaultyFileSystem::Step::None);
+        ASSERT_EQ(saveScoreFile(path, book, files), SaveStatus::Saved);
+        EXPECT_EQ(files.createdWith, perms) << "while being written";
+        EXPECT_EQ(fs::status(path).permissions(), perms) << "once in place";
+    }
+}
+
+TEST(ScoreFileWriter, AReadOnlyFileOrAFolderIsNeverReplaced) {
+    namespace fs = std::filesystem;
+    ScoreBook book;
+    ASSERT_EQ(readScoreBook(records(1), book).status, LoadStatus::Loaded);
+    {
+        TempDir dir;
+        const auto path = dir / "score.txt";
+        writeBytes(path, "previous version");
+        fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+        EXPECT_EQ(saveScoreFile(path, book), SaveStatus::WriteFailed);
+        EXPECT_EQ(readBytes(path), "previous version");
+        EXPECT_EQ(folderNames(dir.path()), std::vector<std::string>{"score.txt"});
+    }
+    {
+        TempDir dir;
+        const auto path = dir / "score.txt";
+        fs::create_directory(path);
+        writeBytes(path / "inside", "kept");
+        EXPECT_EQ(saveScoreFile(path, book), SaveStatus::CannotCreate);
+        EXPECT_TRUE(fs::is_directory(path));
+        EXPECT_EQ(readBytes(path / "inside"), "kept");
+        EXPECT_EQ(folderNames(dir.path()), std::vector<std::string>{"score.txt"}) << "never renamed to .bak";
     }
 }
 

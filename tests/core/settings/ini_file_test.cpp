@@ -137,6 +137,7 @@ TEST_F(IniSave, AFailureAtAnyStepLeavesThePreviousFile) {
     const Case cases[] = {
         {"write", [](FaultyFileSystem& f) { f.failWrite = true; }},
         {"backup", [](FaultyFileSystem& f) { f.failHardLink = f.failRename = true; }},
+        {"neither link nor copy", [](FaultyFileSystem& f) { f.failHardLink = f.failCopy = true; }},
         {"rename into place", [](FaultyFileSystem& f) { f.failRenameIntoPlace = true; }},
         {"rename into place after moving aside",
          [](FaultyFileSystem& f) { f.failHardLink = f.failRenameIntoPlace = true; }},
@@ -151,6 +152,8 @@ TEST_F(IniSave, AFailureAtAnyStepLeavesThePreviousFile) {
         c.arm(files);
         EXPECT_FALSE(saveIniFile(ini, "new", files)) << c.what;
         EXPECT_EQ(readBytes(ini), "old") << c.what;
+        const std::string backup = readBytes(bak);
+        EXPECT_TRUE(backup == "older" || backup == "old") << c.what << ": the backup was lost";
         // No temporary file stays behind.
         const auto names = folder();
         EXPECT_TRUE(std::all_of(names.begin(), names.end(), [](const std::string& n) { return n.find(".tmp") == std::string::npos; }))

@@ -58,18 +58,23 @@ class FaultyFileSystem : public FileSystem {
 public:
     bool failWrite = false;
     bool failHardLink = false;
+    bool failCopy = false;
     bool failRename = false;         // every rename
     bool failRenameIntoPlace = false;  // only the rename of the temporary file
 
-    WriteStatus writeNewFile(const std::filesystem::path& p, std::string_view data) override {
+    WriteStatus writeNewFile(const std::filesystem::path& p, std::string_view data,
+                             std::filesystem::perms perms) override {
         if (failWrite) {
-            FileSystem::writeNewFile(p, data.substr(0, data.size() / 2));
+            FileSystem::writeNewFile(p, data.substr(0, data.size() / 2), perms);
             return WriteStatus::WriteFailed;
         }
-        return FileSystem::writeNewFile(p, data);
+        return FileSystem::writeNewFile(p, data, perms);
     }
     bool hardLink(const std::filesystem::path& target, const std::filesystem::path& link) override {
         return !failHardLink && FileSystem::hardLink(target, link);
+    }
+    bool copyFile(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        return !failCopy && FileSystem::copyFile(from, to);
     }
     bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
         if (failRename) return false;
