@@ -8,31 +8,61 @@
 
 namespace pinzo {
 
-ImportStatus parseCentreNames(std::string_view bytes, std::vector<std::string>& names) {
-    names.clear();
-    int count = 0;
-    bool tooMany = false;
-    splitTextLines(bytes, [&](const TextLine& l) {
-        if (++count > kMaxImportLines) {
-            tooMany = true;
+namespace {
+
+// Collects the names line by line and stops at the first line too many.
+class NameLines {
+public:
+    explicit NameLines(std::vector<std::string>& names) : names_(names) { names_.clear(); }
+
+    bool line(const TextLine& l) {
+        if (++count_ > kMaxImportLines) {
+            tooMany_ = true;
             return false;
         }
-        names.push_back(cutBytes(l.head, kNameBytes));
+        // A file with CR-only line ends gives one line with CRs inside.
+        names_.push_back(cutBytes(withoutLineBreaks(l.head), kNameBytes));
         return true;
-    });
-    if (tooMany) {
-        names.clear();
-        return ImportStatus::TooManyLines;
     }
-    return names.empty() ? ImportStatus::NothingRead : ImportStatus::Imported;
+
+    ImportStatus status() {
+        if (tooMany_) {
+            names_.clear();
+            return ImportStatus::TooManyLines;
+        }
+        return names_.empty() ? ImportStatus::NothingRead : ImportStatus::Imported;
+    }
+
+private:
+    std::vector<std::string>& names_;
+    int count_ = 0;
+    bool tooMany_ = false;
+};
+
+}  // namespace
+
+ImportStatus parseCentreNames(std::string_view bytes, std::vector<std::string>& names) {
+    NameLines lines(names);
+    splitTextLines(bytes, [&](const TextLine& l) { return lines.line(l); });
+    return lines.status();
 }
 
 ImportStatus readCentreNames(const std::filesystem::path& path, std::vector<std::string>& names) {
-    names.clear();
+    NameLines lines(names);
     if (path.empty()) return ImportStatus::NothingRead;
-    std::string bytes;
-    if (readWholeFile(path, bytes) != ReadStatus::Read) return ImportStatus::CannotOpen;
-    return parseCentreNames(bytes, names);
+    LineSplitter splitter;
+    const auto sink = [&](const TextLine& l) { return lines.line(l); };
+    bool more = true;
+    const ReadStatus read = readFileChunks(path, [&](std::string_view chunk) {
+        more = splitter.feed(chunk, sink);
+        return more;
+    });
+    if (read != ReadStatus::Read) {
+        names.clear();
+        return ImportStatus::CannotOpen;
+    }
+    if (more) splitter.finish(sink);
+    return lines.status();
 }
 
 namespace {

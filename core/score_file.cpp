@@ -36,6 +36,8 @@ std::uint64_t progressDivisor(std::uint64_t size) {
 
 namespace {
 
+constexpr std::size_t kDateLineBytes = 8;
+
 // One field of the date: blanks around the digits are tolerated, as the old
 // program's date conversion did. Returns the value and the digit count.
 std::optional<std::pair<int, int>> dateField(std::string_view f) {
@@ -73,6 +75,18 @@ class ScoreFileParser {
 public:
     explicit ScoreFileParser(const LoadProgress& progress, std::uint64_t size)
         : progress_(progress), size_(size) {}
+
+    void begin(std::uint64_t size) {
+        size_ = size;
+        reserveFor(size);
+    }
+
+    bool atFirstLine() const { return records_ == 0 && p_ == 0 && result_.code == LoadCode::None; }
+    void firstLineIsNoDate() {
+        records_ = 1;
+        p_ = 1;
+        fail(LoadCode::NotADate, 1);
+    }
 
     // Growing the line list while reading costs more than the reading
     // itself; a line takes at least its line feed.
@@ -134,7 +148,7 @@ private:
 
     bool dateLine(const TextLine& l) {
         if (++records_ > kMaxPages) return fail(LoadCode::TooLarge, 1);
-        if (l.length != 8) return fail(LoadCode::NotADate, 1);
+        if (l.length != kDateLineBytes) return fail(LoadCode::NotADate, 1);
         const auto date = parseDateLine(l.head);
         if (!date) return fail(LoadCode::NoSuchDate, 1);
         std::string key(9, '1');
@@ -190,26 +204,30 @@ LoadResult readScoreBook(std::string_view bytes, ScoreBook& book, const LoadProg
 
 LoadResult loadScoreFile(const fs::path& path, ScoreBook& book, const LoadProgress& progress) {
     book.clear();
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) return {LoadStatus::CannotOpen, LoadCode::None, 0};
-#ifdef _WIN32
-    std::FILE* f = _wfopen(path.c_str(), L"rb");
-#else
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-#endif
-    if (!f) return {LoadStatus::CannotOpen, LoadCode::None, 0};
-    const auto size = fs::file_size(path, ec);
-    ScoreFileParser parser(progress, ec ? 0 : size);
-    parser.reserveFor(ec ? 0 : size);
+    std::uint64_t size = 0;
+    ScoreFileParser parser(progress, 0);
     LineSplitter splitter;
     const auto sink = [&](const TextLine& l) { return parser.line(l); };
-    std::string buf(1 << 16, '\0');
+    bool started = false;
     bool more = true;
-    std::size_t n;
-    while (more && (n = std::fread(buf.data(), 1, buf.size(), f)) > 0) more = splitter.feed({buf.data(), n}, sink);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) return {LoadStatus::CannotOpen, LoadCode::None, 0};
+    const ReadStatus read = readFileChunks(
+        path,
+        [&](std::string_view chunk) {
+            if (!started) {
+                parser.begin(size);
+                started = true;
+            }
+            more = splitter.feed(chunk, sink);
+            // A long first line is no date line: no need to read the rest of
+            // a file that is no score file.
+            if (more && parser.atFirstLine() && splitter.pendingLength() > kDateLineBytes + 1) {
+                parser.firstLineIsNoDate();
+                more = false;
+            }
+            return more;
+        },
+        &size);
+    if (read != ReadStatus::Read) return {LoadStatus::CannotOpen, LoadCode::None, 0};
     if (more) splitter.finish(sink);
     return parser.finish(book);
 }

@@ -84,6 +84,15 @@ void LineSplitter::finish(const TextLineSink& sink) {
     stopped_ = true;
 }
 
+std::string withoutLineBreaks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c != '\r' && c != '\n') out += c;
+    }
+    return out;
+}
+
 void splitTextLines(std::string_view text, const TextLineSink& sink, std::size_t headLimit) {
     LineSplitter splitter(headLimit);
     if (splitter.feed(text, sink)) splitter.finish(sink);

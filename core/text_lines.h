@@ -35,6 +35,8 @@ public:
     bool feed(std::string_view chunk, const TextLineSink& sink);
     // Delivers a last line that had no line feed.
     void finish(const TextLineSink& sink);
+    // Bytes of a line that has begun but not yet ended.
+    std::size_t pendingLength() const { return carryLength_; }
 
 private:
     bool emit(std::string_view head, std::size_t length, const TextLineSink& sink);
@@ -46,6 +48,11 @@ private:
     std::uint64_t consumed_ = 0;
     bool stopped_ = false;
 };
+
+// The text without its CR and LF bytes: a name must fit on one line of the
+// files it is written to. Neither byte is ever part of a double-byte
+// character, so the rest stays whole.
+std::string withoutLineBreaks(std::string_view text);
 
 // Convenience for text held in memory.
 void splitTextLines(std::string_view text, const TextLineSink& sink,

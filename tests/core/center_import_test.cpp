@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "tests/core/test_support.h"
 
 namespace pinzo {
@@ -34,6 +36,28 @@ TEST(CentreImport, ReadsAtMost64Lines) {
     EXPECT_EQ(parseCentreNames("", names), ImportStatus::NothingRead);
     EXPECT_EQ(parseCentreNames(std::string(100, 'x'), names), ImportStatus::Imported);
     EXPECT_EQ(names, std::vector<std::string>{std::string(72, 'x')});
+}
+
+TEST(CentreImport, NamesNeverHoldALineBreak) {
+    std::vector<std::string> names;
+    // CR-only line ends: one line, whose CRs would block every later save
+    // of the settings.
+    EXPECT_EQ(parseCentreNames(sjis("梅田レーン\rY\r\r\nZ\r\r"), names), ImportStatus::Imported);
+    EXPECT_EQ(names, (std::vector<std::string>{sjis("梅田レーンY"), "Z"}));
+    // Stripped before the cut: the name keeps its 72 bytes.
+    EXPECT_EQ(parseCentreNames(std::string(40, 'x') + "\r" + std::string(40, 'y'), names), ImportStatus::Imported);
+    EXPECT_EQ(names, std::vector<std::string>{std::string(40, 'x') + std::string(32, 'y')});
+}
+
+TEST(CentreImport, ReadsOnlyRegularFiles) {
+    TempDir dir;
+    const auto fifo = dir / "fifo.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::vector<std::string> list{"x"};
+    for (const std::filesystem::path& p : {fifo, std::filesystem::path("/dev/zero"), dir.path()}) {
+        EXPECT_EQ(importCentreList(p, list), ImportStatus::CannotOpen) << p;
+    }
+    EXPECT_EQ(list, std::vector<std::string>{"x"});
 }
 
 TEST(CentreImport, MovesNamesToTheTopInFileOrder) {

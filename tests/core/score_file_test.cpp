@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "tests/core/test_support.h"
 
 namespace pinzo {
@@ -227,6 +229,39 @@ TEST(ScoreFileReader, LoadsFromDiskAndTellsAMissingFile) {
     ASSERT_EQ(loadScoreFile(dir / "s.txt", book).status, LoadStatus::Loaded);
     EXPECT_EQ(book.lines(), fromMemory.lines());
     EXPECT_EQ(book.pageCount(), 500);
+}
+
+TEST(ScoreFileReader, ReadsOnlyRegularFilesAndNeverWaits) {
+    TempDir dir;
+    const auto fifo = dir / "fifo.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ScoreBook book;
+    // A FIFO without a writer would block the open; a device never ends.
+    for (const std::filesystem::path& p : {fifo, std::filesystem::path("/dev/zero"), dir.path()}) {
+        EXPECT_EQ(loadScoreFile(p, book).status, LoadStatus::CannotOpen) << p;
+    }
+}
+
+TEST(ScoreFileReader, StopsReadingAFirstLineThatCannotBeADate) {
+    TempDir dir;
+    const auto path = dir / "huge.txt";
+    // A terabyte without a line feed, sparse on the disk: reading it all
+    // would take many minutes.
+    writeBytes(path, "2024010512");
+    std::error_code ec;
+    std::filesystem::resize_file(path, std::uintmax_t{1} << 40, ec);
+    if (ec) GTEST_SKIP() << "this file system holds no sparse file of that size";
+    ScoreBook book;
+    const LoadResult r = loadScoreFile(path, book);
+    EXPECT_EQ(r.status, LoadStatus::BadContent);
+    EXPECT_EQ(r.code, LoadCode::NotADate);
+    EXPECT_EQ(r.line, 1);
+
+    // Up to its line end a date line may still come.
+    writeBytes(path, record("20240105").replace(8, 2, "\r\r\n"));
+    EXPECT_EQ(loadScoreFile(path, book).code, LoadCode::NotADate) << "nine bytes";
+    writeBytes(path, record("20240105"));
+    EXPECT_EQ(loadScoreFile(path, book).status, LoadStatus::Loaded);
 }
 
 TEST(ScoreFileWriter, WritesTheBookBackByteForByte) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "tests/core/settings/settings_test_support.h"
 #include "tests/core/test_support.h"
 
@@ -189,6 +191,11 @@ TEST_F(IniSave, OpenReadsTheFileAndCommitWritesItBack) {
     EXPECT_FALSE(missing.hasSection(""));
     IniStore folderNotFile = IniStore::open(dir.path());
     EXPECT_FALSE(folderNotFile.hasSection(""));
+    // Settings naming a device or a FIFO read as empty, without waiting.
+    const fs::path fifo = dir / "fifo.ini";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(IniStore::open(fifo).hasSection(""));
+    EXPECT_FALSE(IniStore::open("/dev/zero").hasSection(""));
 }
 
 }  // namespace
