@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <sys/stat.h>
+
 #include "tests/cli/cli_run.h"
 
 namespace {
@@ -46,6 +48,20 @@ TEST(CliCheck, ReportsAFileThatCannotBeOpened) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "スコアファイルを読み込みできません。\n");
     EXPECT_EQ(runCli("").exitCode, 64);
+}
+
+TEST(CliCheck, RefusesAnythingButARegularFileWithoutWaiting) {
+    const auto fifo = std::filesystem::temp_directory_path() / "pinzo-cli-check.fifo";
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // A device that never ends, a FIFO without a writer, a folder.
+    for (const std::string& path : {std::string("/dev/zero"), fifo.string(), fixtures}) {
+        const CliRun r = runCli("check '" + path + "'");
+        EXPECT_EQ(r.exitCode, 2) << path;
+        EXPECT_EQ(r.out, "") << path;
+        EXPECT_EQ(r.err, "スコアファイルを読み込みできません。\n") << path;
+    }
+    std::filesystem::remove(fifo);
 }
 
 TEST(CliCheck, LoadsAPartialLastRecord) {
@@ -108,6 +124,7 @@ TEST(CliStats, RowsSelectionAndBadOptions) {
     EXPECT_NE(r.out.find(" \"rows\":[\n  [\"2026/11/"), std::string::npos);
 
     const char* bad[] = {"--tab week", "--close-day 10", "--select 999", "--today 2026-02-30", "--ref 1979-12",
+                         "--today 0029-12-31", "--today 1979-12-31", "--today 2080-01-01",
                          "--unknown", "--center a --center b --center c --center d"};
     for (const char* options : bad) {
         const CliRun b = runCli("stats " + sample + " " + options);
