@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/text_lines.h"
+
 namespace pinzo {
 
 std::optional<int> parseInteger(std::string_view text) {
@@ -69,8 +71,9 @@ bool SettingsStore::copySection(SettingsStore& source, std::string_view from, st
 }
 
 std::string SettingsStore::readString(std::string_view section, std::string_view key, std::string_view def) {
-    std::optional<std::string> value = find(section, key);
-    return value ? std::move(*value) : std::string(def);
+    const std::optional<std::string> value = find(section, key);
+    // A value with a CR or LF could never be written to an INI file again.
+    return value ? withoutLineBreaks(*value) : std::string(def);
 }
 
 int SettingsStore::readInteger(std::string_view section, std::string_view key, int def) {

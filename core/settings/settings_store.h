@@ -46,7 +46,8 @@ public:
     // Makes the changes so far lasting; false when they could not be kept.
     virtual bool commit() = 0;
 
-    // Typed access with the defaults of the settings tables.
+    // Typed access with the defaults of the settings tables. Strings come
+    // without CR and LF, so that every one can be written back.
     std::string readString(std::string_view section, std::string_view key, std::string_view def = {});
     int readInteger(std::string_view section, std::string_view key, int def);
     // Any non-zero number is true.

@@ -119,6 +119,27 @@ TEST_P(EitherLayout, EmptyElementsAreSkippedAndLongNamesCut) {
     EXPECT_EQ(p.History, (std::vector<std::string>{eighty}));  // paths are never cut
 }
 
+TEST(SettingsNames, ALineBreakInAStoredTextNeverBlocksTheNextSave) {
+    // Only a lone CR inside a line gets into an INI file's values.
+    test::TempDir dir;
+    const auto path = dir / "pinzo4.ini";
+    test::writeBytes(path, sjis("[Main]\r\nScoreFileName=a\rb.txt\r\n[Center]\r\nCount=2\r\nC0=梅田\rレーン\r\n"
+                                "C1=X\r\n[Edit]\r\nMCount=1\r\nM0=\r\r\n[DB1]\r\nTitle=t\ritle\r\n"));
+    IniStore read = IniStore::open(path);
+    ProgramSettings p = readProgramSettings(read, StoreLayout::IniFile, someDefaults());
+    ScoreFileSettings s;
+    readScoreFileSettings(read, StoreLayout::IniFile, s);
+    EXPECT_EQ(p.ScoreFileName, "ab.txt");
+    EXPECT_EQ(p.Center, (std::vector<std::string>{sjis("梅田レーン"), "X"}));
+    EXPECT_EQ(s.Edit.M, std::vector<std::string>{""});
+    EXPECT_EQ(s.DataBase[0].Title, "title");
+
+    IniStore written(path);
+    EXPECT_TRUE(writeProgramSettings(written, StoreLayout::IniFile, p));
+    EXPECT_TRUE(writeScoreFileSettings(written, StoreLayout::IniFile, s));
+    EXPECT_TRUE(written.commit());
+}
+
 struct Correction {
     const char* section;
     const char* key;
