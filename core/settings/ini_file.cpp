@@ -51,8 +51,9 @@ bool sameName(std::string_view a, std::string_view b) {
     for (std::size_t i = 0; i < a.size(); ++i) {
         const auto ca = static_cast<unsigned char>(a[i]);
         const auto cb = static_cast<unsigned char>(b[i]);
-        if (isLeadByte(ca)) {
-            if (ca != cb || i + 1 >= a.size() || a[i + 1] != b[i + 1]) return false;
+        // A lead byte at the very end stands alone and compares as it is.
+        if (isLeadByte(ca) && i + 1 < a.size()) {
+            if (ca != cb || a[i + 1] != b[i + 1]) return false;
             ++i;
             continue;
         }
@@ -62,17 +63,35 @@ bool sameName(std::string_view a, std::string_view b) {
     return true;
 }
 
+std::string foldedName(std::string_view name) {
+    std::string out(name);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto c = static_cast<unsigned char>(out[i]);
+        if (isLeadByte(c)) {
+            ++i;
+        } else if (c >= 'A' && c <= 'Z') {
+            out[i] = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return out;
+}
+
+const IniDocument::Entry* IniDocument::Section::find(std::string_view key) const {
+    const auto it = index.find(foldedName(key));
+    return it == index.end() ? nullptr : &entries[it->second];
+}
+
+IniDocument::Entry& IniDocument::Section::at(std::string_view key, bool& added) {
+    const auto [it, fresh] = index.try_emplace(foldedName(key), entries.size());
+    added = fresh;
+    if (fresh) entries.push_back(Entry{std::string(key), {}});
+    return entries[it->second];
+}
+
 IniDocument IniDocument::parse(std::string_view bytes) {
     IniDocument doc;
-    auto sectionIndex = [&doc](std::string_view name) {
-        for (std::size_t i = 0; i < doc.sections_.size(); ++i) {
-            if (sameName(doc.sections_[i].name, name)) return i;
-        }
-        doc.sections_.push_back(Section{std::string(name), {}});
-        return doc.sections_.size() - 1;
-    };
     // Values above the first section header belong to the top level.
-    std::optional<std::size_t> current;
+    Section* current = nullptr;
     while (!bytes.empty()) {
         const std::size_t end = bytes.find('\n');
         std::string_view line = bytes.substr(0, end);
@@ -81,10 +100,12 @@ IniDocument IniDocument::parse(std::string_view bytes) {
         line = trim(line);
         if (line.empty() || line.front() == ';') continue;
         if (line.front() == '[') {
-            const std::size_t close = findChar(line, ']');
-            const std::size_t length = close == std::string_view::npos ? line.size() - 1 : close - 1;
+            std::size_t close = findChar(line, ']');
+            // A name ending in a lone lead byte: its "]" is the last one.
+            if (close == std::string_view::npos) close = line.rfind(']');
+            if (close == 0 || close == std::string_view::npos) close = line.size();
             // A name seen before goes on where it left off.
-            current = sectionIndex(trim(line.substr(1, length)));
+            current = &doc.sectionAt(trim(line.substr(1, close - 1)));
             continue;
         }
         const std::size_t eq = line.find('=');
@@ -93,12 +114,11 @@ IniDocument IniDocument::parse(std::string_view bytes) {
         std::string_view value = trim(line.substr(eq + 1));
         if (key.empty()) continue;
         if (quoted(value)) value = value.substr(1, value.size() - 2);
-        if (!current) current = sectionIndex("");
-        std::vector<Entry>& entries = doc.sections_[*current].entries;
+        if (!current) current = &doc.sectionAt("");
         // The first of two equal keys is the one that counts.
-        const bool seen =
-            std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return sameName(e.key, key); });
-        if (!seen) entries.push_back(Entry{std::string(key), std::string(value)});
+        bool added = false;
+        Entry& entry = current->at(key, added);
+        if (added) entry.value = std::string(value);
     }
     return doc;
 }
@@ -131,26 +151,26 @@ std::string IniDocument::bytes() const {
 }
 
 IniDocument::Section* IniDocument::section(std::string_view name) {
-    for (Section& s : sections_) {
-        if (sameName(s.name, name)) return &s;
-    }
-    return nullptr;
+    const auto it = index_.find(foldedName(name));
+    return it == index_.end() ? nullptr : &sections_[it->second];
 }
 
 const IniDocument::Section* IniDocument::section(std::string_view name) const {
-    for (const Section& s : sections_) {
-        if (sameName(s.name, name)) return &s;
-    }
-    return nullptr;
+    const auto it = index_.find(foldedName(name));
+    return it == index_.end() ? nullptr : &sections_[it->second];
+}
+
+IniDocument::Section& IniDocument::sectionAt(std::string_view name) {
+    const auto [it, fresh] = index_.try_emplace(foldedName(name), sections_.size());
+    if (fresh) sections_.push_back(Section{std::string(name), {}, {}});
+    return sections_[it->second];
 }
 
 const std::string* IniDocument::find(std::string_view sectionName, std::string_view key) const {
     const Section* s = section(sectionName);
     if (!s) return nullptr;
-    for (const Entry& e : s->entries) {
-        if (sameName(e.key, key)) return &e.value;
-    }
-    return nullptr;
+    const Entry* e = s->find(key);
+    return e ? &e->value : nullptr;
 }
 
 bool IniDocument::set(std::string_view sectionName, std::string_view key, std::string_view value) {
@@ -160,18 +180,8 @@ bool IniDocument::set(std::string_view sectionName, std::string_view key, std::s
         key.front() == ';') {
         return false;
     }
-    Section* s = section(sectionName);
-    if (!s) {
-        sections_.push_back(Section{std::string(sectionName), {}});
-        s = &sections_.back();
-    }
-    for (Entry& e : s->entries) {
-        if (sameName(e.key, key)) {
-            e.value = std::string(value);
-            return true;
-        }
-    }
-    s->entries.push_back(Entry{std::string(key), std::string(value)});
+    bool added = false;
+    sectionAt(sectionName).at(key, added).value = std::string(value);
     return true;
 }
 
@@ -192,7 +202,11 @@ std::vector<std::string> IniDocument::keys(std::string_view name) const {
 }
 
 void IniDocument::removeSection(std::string_view name) {
-    std::erase_if(sections_, [&](const Section& s) { return sameName(s.name, name); });
+    const auto it = index_.find(foldedName(name));
+    if (it == index_.end()) return;
+    sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(it->second));
+    index_.clear();
+    for (std::size_t i = 0; i < sections_.size(); ++i) index_.emplace(foldedName(sections_[i].name), i);
 }
 
 fs::path iniBackupPathFor(const fs::path& path) {

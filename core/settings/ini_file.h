@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/file_system.h"
@@ -38,19 +39,30 @@ private:
         std::string key;
         std::string value;
     };
+    // Names are found through an index of their folded forms, so that a
+    // file of many keys reads in linear time.
     struct Section {
         std::string name;
         std::vector<Entry> entries;
+        std::unordered_map<std::string, std::size_t> index;
+
+        const Entry* find(std::string_view key) const;
+        // The entry of that key, added with an empty value when missing.
+        Entry& at(std::string_view key, bool& added);
     };
     Section* section(std::string_view name);
     const Section* section(std::string_view name) const;
+    Section& sectionAt(std::string_view name);
 
     std::vector<Section> sections_;
+    std::unordered_map<std::string, std::size_t> index_;
 };
 
 // True when the names are equal apart from the case of ASCII letters; the
 // second byte of a double-byte character is never folded.
 bool sameName(std::string_view a, std::string_view b);
+// The form of a name that sameName compares: equal exactly for equal names.
+std::string foldedName(std::string_view name);
 
 // Writes a new INI file in place of `path`: the new text goes to a temporary
 // file beside it, the previous file becomes the backup (extension ".~in",

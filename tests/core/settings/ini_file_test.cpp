@@ -74,6 +74,44 @@ TEST(IniDocument, WritesWhatItReadsBack) {
     for (const char* key : {"C0", "C1", "C2"}) EXPECT_EQ(*again.find("Center", key), *doc.find("Center", key));
 }
 
+TEST(IniDocument, NamesEndingInALoneLeadByteSurviveARoundTrip) {
+    const IniDocument doc = IniDocument::parse("[\x81\r\nk\x81=v\r\n[a\x81]\r\nk=w\r\n");
+    EXPECT_EQ(doc.sectionNames(), (std::vector<std::string>{"\x81", "a\x81"}));
+    ASSERT_NE(doc.find("\x81", "k\x81"), nullptr) << "a key ending in a lead byte is found";
+    EXPECT_EQ(*doc.find("\x81", "k\x81"), "v");
+    std::string bytes = doc.bytes();
+    for (int trip = 0; trip < 3; ++trip) {
+        const IniDocument again = IniDocument::parse(bytes);
+        EXPECT_EQ(again.sectionNames(), doc.sectionNames()) << "trip " << trip;
+        EXPECT_EQ(again.bytes(), bytes) << "trip " << trip;
+        bytes = again.bytes();
+    }
+    IniDocument set;
+    ASSERT_TRUE(set.set("S", "k\x81", "1"));
+    ASSERT_TRUE(set.set("S", "K\x81", "2"));
+    EXPECT_EQ(set.keys("S"), std::vector<std::string>{"k\x81"}) << "one key, not two";
+    EXPECT_EQ(*set.find("s", "k\x81"), "2");
+}
+
+TEST(IniDocument, ManyKeysKeepTheFirstValueAndMergeSections) {
+    // 100,000 keys, each twice, in a section that is opened twice.
+    std::string bytes = "[Big]\r\n";
+    for (int i = 0; i < 50000; ++i) bytes += "K" + std::to_string(i) + "=first\r\n";
+    bytes += "[Other]\r\nx=1\r\n[BIG]\r\n";
+    for (int i = 0; i < 50000; ++i) bytes += "k" + std::to_string(i) + "=second\r\n";
+    for (int i = 50000; i < 100000; ++i) bytes += "k" + std::to_string(i) + "=only\r\n";
+    const IniDocument doc = IniDocument::parse(bytes);
+    EXPECT_EQ(doc.sectionNames(), (std::vector<std::string>{"Big", "Other"}));
+    EXPECT_EQ(doc.keys("big").size(), 100000u);
+    EXPECT_EQ(*doc.find("Big", "k0"), "first");
+    EXPECT_EQ(*doc.find("Big", "K49999"), "first");
+    EXPECT_EQ(*doc.find("big", "K99999"), "only");
+    IniDocument copy = doc;
+    copy.removeSection("other");
+    EXPECT_EQ(*copy.find("BIG", "k1"), "first") << "the index follows a removal";
+    EXPECT_EQ(copy.find("Other", "x"), nullptr);
+}
+
 TEST(IniDocument, RefusesWhatALineCannotHold) {
     IniDocument doc;
     EXPECT_FALSE(doc.set("Edit", "M0", "line\r\nM1=injected"));
