@@ -122,6 +122,12 @@ int writtenOrder(int order) { return order == 0 ? 0 : order == 1 ? 1 : 2; }
 int calculationUnit(int stored) { return stored == 0 || stored == 1 ? stored : 2; }
 int closeDay(int stored) { return stored == 15 || stored == 20 || stored == 25 ? stored : 30; }
 int gradientDirection(int stored) { return stored >= 1 && stored <= 3 ? stored : 0; }
+// Counts and sizes stay within what the program can show: the ranges of the
+// dialogs that set them, or a screen's pixels.
+int bounded(int stored, int low, int high) { return std::clamp(stored, low, high); }
+constexpr int kMinImageWidth = 160, kMaxImageWidth = 1600;
+constexpr int kMinImageHeight = 120, kMaxImageHeight = 1200;
+int pixels(int stored) { return bounded(stored, 0, kMaxPixels); }
 
 }  // namespace
 
@@ -186,10 +192,10 @@ ProgramSettings readProgramSettings(SettingsStore& store, StoreLayout layout, co
 
     for (int i = 0; i < kScoreColumns; ++i) {
         const auto c = static_cast<std::size_t>(i);
-        s.ScoreTable.W[c] = store.readInteger("ScoreTable", numbered("W", i), d.ScoreTable.W[c]);
+        s.ScoreTable.W[c] = pixels(store.readInteger("ScoreTable", numbered("W", i), d.ScoreTable.W[c]));
     }
-    s.ScoreTable.ChartHeight = store.readInteger("ScoreTable", "ChartHeight", d.ScoreTable.ChartHeight);
-    s.ScoreTable.ChartWidth = store.readInteger("ScoreTable", "ChartWidth", d.ScoreTable.ChartWidth);
+    s.ScoreTable.ChartHeight = pixels(store.readInteger("ScoreTable", "ChartHeight", d.ScoreTable.ChartHeight));
+    s.ScoreTable.ChartWidth = pixels(store.readInteger("ScoreTable", "ChartWidth", d.ScoreTable.ChartWidth));
 
     SetupSettings& u = s.Setup;
     const SetupSettings& du = d.Setup;
@@ -212,11 +218,11 @@ ProgramSettings readProgramSettings(SettingsStore& store, StoreLayout layout, co
 
     HtmlSettings& h = s.HTML;
     const HtmlSettings& dh = d.HTML;
-    h.PointWidth = store.readInteger("HTML", "PointWidth", dh.PointWidth);
-    h.PointHeight = store.readInteger("HTML", "PointHeight", dh.PointHeight);
+    h.PointWidth = bounded(store.readInteger("HTML", "PointWidth", dh.PointWidth), kMinImageWidth, kMaxImageWidth);
+    h.PointHeight = bounded(store.readInteger("HTML", "PointHeight", dh.PointHeight), kMinImageHeight, kMaxImageHeight);
     h.PointSize = store.readInteger("HTML", "PointSize", dh.PointSize);
-    h.AvgWidth = store.readInteger("HTML", "AvgWidth", dh.AvgWidth);
-    h.AvgHeight = store.readInteger("HTML", "AvgHeight", dh.AvgHeight);
+    h.AvgWidth = bounded(store.readInteger("HTML", "AvgWidth", dh.AvgWidth), kMinImageWidth, kMaxImageWidth);
+    h.AvgHeight = bounded(store.readInteger("HTML", "AvgHeight", dh.AvgHeight), kMinImageHeight, kMaxImageHeight);
     h.AvgSize = store.readInteger("HTML", "AvgSize", dh.AvgSize);
     h.HTMLInitDir = store.readString("HTML", "HTMLInitDir", dh.HTMLInitDir);
     h.PointChartLInitDir = store.readString("HTML", "PointChartLInitDir", dh.PointChartLInitDir);
@@ -225,7 +231,8 @@ ProgramSettings readProgramSettings(SettingsStore& store, StoreLayout layout, co
 }
 
 bool writeProgramSettings(SettingsStore& store, StoreLayout layout, ProgramSettings& s) {
-    ++s.Counter;
+    // A 32-bit count that wraps as it always did, never undefined.
+    s.Counter = static_cast<int>(static_cast<unsigned>(s.Counter) + 1u);
     Writer w(store);
     const std::string main = mainSection(layout);
     w.string(main, "ScoreFileName", s.ScoreFileName);
@@ -303,16 +310,16 @@ void readScoreFileSettings(SettingsStore& store, StoreLayout layout, ScoreFileSe
     ChartSettings& c = s.Chart;
     const ChartSettings& dc = d.Chart;
     c.CustomPage = store.readInteger("Chart", "CustomPage", dc.CustomPage);
-    c.PointBarCount = store.readInteger("Chart", "PointBarCount", dc.PointBarCount);
+    c.PointBarCount = bounded(store.readInteger("Chart", "PointBarCount", dc.PointBarCount), 10, 61);
     c.PointWidthPercent = store.readInteger("Chart", "PointWidthPercent", dc.PointWidthPercent);
     c.Point3D = store.readInteger("Chart", "Point3D", dc.Point3D);
     c.PointFrame = store.readBool("Chart", "PointFrame", dc.PointFrame);
     c.PointAuto = store.readBool("Chart", "PointAuto", dc.PointAuto);
     c.PointStandard = store.readInteger("Chart", "PointStandard", dc.PointStandard);
     c.PointStep = store.readBool("Chart", "PointStep", dc.PointStep);
-    c.AvgWidth = store.readInteger("Chart", "AvgWidth", dc.AvgWidth);
-    c.AvgHeight = store.readInteger("Chart", "AvgHeight", dc.AvgHeight);
-    c.AvgLine = store.readInteger("Chart", "AvgLine", dc.AvgLine);
+    c.AvgWidth = bounded(store.readInteger("Chart", "AvgWidth", dc.AvgWidth), 1, 10);
+    c.AvgHeight = bounded(store.readInteger("Chart", "AvgHeight", dc.AvgHeight), 1, 10);
+    c.AvgLine = bounded(store.readInteger("Chart", "AvgLine", dc.AvgLine), 1, 10);
     c.AvgFrame = store.readBool("Chart", "AvgFrame", dc.AvgFrame);
     c.AvgAuto = store.readBool("Chart", "AvgAuto", dc.AvgAuto);
     c.AvgMax = store.readInteger("Chart", "AvgMax", dc.AvgMax);

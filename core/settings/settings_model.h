@@ -33,6 +33,10 @@ inline constexpr int kMaxHistory = 10;
 // damaged count from filling the memory.
 inline constexpr int kMaxTextListLines = 10000;
 
+// A width or height in pixels that no screen exceeds: a stored size above
+// it would only make the window or an image eat the memory.
+inline constexpr int kMaxPixels = 8192;
+
 // A dialog's stored left and top; both kDialogNotPlaced until it was shown.
 struct DialogPosition {
     int Left = kDialogNotPlaced;

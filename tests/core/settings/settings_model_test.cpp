@@ -148,7 +148,7 @@ struct Correction {
     const char* written;
 };
 
-int fieldOf(const ProgramSettings& p, const ScoreFileSettings& s, std::string_view key) {
+int fieldOf(const ProgramSettings& p, const ScoreFileSettings& s, std::string_view section, std::string_view key) {
     if (key == "CloseDay") return p.Setup.CloseDay;
     if (key == "Order") return p.Setup.Order;
     if (key == "Culc") return p.Setup.Culc;
@@ -157,6 +157,17 @@ int fieldOf(const ProgramSettings& p, const ScoreFileSettings& s, std::string_vi
     if (key == "ChartIndex") return s.Chart.ChartIndex;
     if (key == "Avg3D") return s.Chart.Avg3D;
     if (key == "PointDirection") return s.ChartColor.PointDirection;
+    if (key == "W2") return p.ScoreTable.W[2];
+    if (key == "W16") return p.ScoreTable.W[16];
+    if (key == "ChartHeight") return p.ScoreTable.ChartHeight;
+    if (key == "ChartWidth") return p.ScoreTable.ChartWidth;
+    if (key == "PointWidth") return p.HTML.PointWidth;
+    if (key == "PointHeight") return p.HTML.PointHeight;
+    if (key == "PointBarCount") return s.Chart.PointBarCount;
+    if (key == "AvgLine") return s.Chart.AvgLine;
+    const bool html = section == "HTML";
+    if (key == "AvgWidth") return html ? p.HTML.AvgWidth : s.Chart.AvgWidth;
+    if (key == "AvgHeight") return html ? p.HTML.AvgHeight : s.Chart.AvgHeight;
     if (key == "AvgDirection") return s.ChartColor.AvgDirection;
     ADD_FAILURE() << key;
     return 0;
@@ -186,6 +197,20 @@ TEST_P(EitherLayout, OutOfRangeValuesAreCorrectedOnReading) {
         {"Chart", "Avg3D", "0", 0, "0"},
         {"ChartColor", "PointDirection", "9", 0, "0"},
         {"ChartColor", "AvgDirection", "3", 3, "3"},
+        // Counts and sizes within what the program can show.
+        {"ScoreTable", "W2", "32767", kMaxPixels, "8192"},
+        {"ScoreTable", "W16", "-5", 0, "0"},
+        {"ScoreTable", "ChartHeight", "2147483647", kMaxPixels, "8192"},
+        {"ScoreTable", "ChartWidth", "300", 300, "300"},
+        {"HTML", "PointWidth", "32767", 1600, "1600"},
+        {"HTML", "PointHeight", "0", 120, "120"},
+        {"HTML", "AvgWidth", "-1", 160, "160"},
+        {"HTML", "AvgHeight", "1200", 1200, "1200"},
+        {"Chart", "PointBarCount", "100000", 61, "61"},
+        {"Chart", "PointBarCount", "0", 10, "10"},
+        {"Chart", "AvgWidth", "32767", 10, "10"},
+        {"Chart", "AvgHeight", "0", 1, "1"},
+        {"Chart", "AvgLine", "1000000", 10, "10"},
     };
     for (const Correction& c : cases) {
         IniStore in;
@@ -193,7 +218,7 @@ TEST_P(EitherLayout, OutOfRangeValuesAreCorrectedOnReading) {
         ProgramSettings p = readProgramSettings(in, layout, someDefaults());
         ScoreFileSettings s;
         readScoreFileSettings(in, layout, s);
-        EXPECT_EQ(fieldOf(p, s, c.key), c.read) << c.key << "=" << c.stored;
+        EXPECT_EQ(fieldOf(p, s, c.section, c.key), c.read) << c.key << "=" << c.stored;
 
         IniStore out;
         ASSERT_TRUE(writeProgramSettings(out, layout, p));
@@ -244,6 +269,12 @@ TEST_P(EitherLayout, WritingCountsVersionAndWindowState) {
     EXPECT_EQ(p.Counter, 42);
     EXPECT_EQ(store.readString(main, "Version"), "4.38");
     EXPECT_EQ(store.readString(main, "Counter"), "42");
+    // At the top of its 32 bits the count wraps as it always did.
+    ProgramSettings top = p;
+    top.Counter = 2147483647;
+    IniStore wrapped;
+    ASSERT_TRUE(writeProgramSettings(wrapped, layout, top));
+    EXPECT_EQ(wrapped.readString(main, "Counter"), "-2147483648");
     EXPECT_EQ(store.readString("Position", "MainLeft"), "10");
 
     // Maximised, then minimised: only the state is written, the bounds of the
