@@ -90,8 +90,11 @@ IniDocument::Entry& IniDocument::Section::at(std::string_view key, bool& added) 
 
 IniDocument IniDocument::parse(std::string_view bytes) {
     IniDocument doc;
-    // Values above the first section header belong to the top level.
-    Section* current = nullptr;
+    // Values above the first section header belong to the top level, and
+    // so do those below "[]"; it is made when it gets its first value, as
+    // the writer writes nothing for an empty top level.
+    constexpr std::size_t kTopLevelNotYet = static_cast<std::size_t>(-1);
+    std::size_t current = kTopLevelNotYet;
     while (!bytes.empty()) {
         const std::size_t end = bytes.find('\n');
         std::string_view line = bytes.substr(0, end);
@@ -105,7 +108,8 @@ IniDocument IniDocument::parse(std::string_view bytes) {
             if (close == std::string_view::npos) close = line.rfind(']');
             if (close == 0 || close == std::string_view::npos) close = line.size();
             // A name seen before goes on where it left off.
-            current = &doc.sectionAt(trim(line.substr(1, close - 1)));
+            const std::string_view name = trim(line.substr(1, close - 1));
+            current = name.empty() ? kTopLevelNotYet : doc.sectionIndex(name);
             continue;
         }
         const std::size_t eq = line.find('=');
@@ -114,10 +118,10 @@ IniDocument IniDocument::parse(std::string_view bytes) {
         std::string_view value = trim(line.substr(eq + 1));
         if (key.empty()) continue;
         if (quoted(value)) value = value.substr(1, value.size() - 2);
-        if (!current) current = &doc.sectionAt("");
+        if (current == kTopLevelNotYet) current = doc.sectionIndex("");
         // The first of two equal keys is the one that counts.
         bool added = false;
-        Entry& entry = current->at(key, added);
+        Entry& entry = doc.sections_[current].at(key, added);
         if (added) entry.value = std::string(value);
     }
     return doc;
@@ -160,10 +164,23 @@ const IniDocument::Section* IniDocument::section(std::string_view name) const {
     return it == index_.end() ? nullptr : &sections_[it->second];
 }
 
-IniDocument::Section& IniDocument::sectionAt(std::string_view name) {
-    const auto [it, fresh] = index_.try_emplace(foldedName(name), sections_.size());
-    if (fresh) sections_.push_back(Section{std::string(name), {}, {}});
-    return sections_[it->second];
+std::size_t IniDocument::sectionIndex(std::string_view name) {
+    const auto found = index_.find(foldedName(name));
+    if (found != index_.end()) return found->second;
+    if (!name.empty()) {
+        index_.emplace(foldedName(name), sections_.size());
+        sections_.push_back(Section{std::string(name), {}, {}});
+        return sections_.size() - 1;
+    }
+    // The top level comes first, where the file has it.
+    sections_.insert(sections_.begin(), Section{});
+    reindex();
+    return 0;
+}
+
+void IniDocument::reindex() {
+    index_.clear();
+    for (std::size_t i = 0; i < sections_.size(); ++i) index_.emplace(foldedName(sections_[i].name), i);
 }
 
 const std::string* IniDocument::find(std::string_view sectionName, std::string_view key) const {
@@ -181,7 +198,7 @@ bool IniDocument::set(std::string_view sectionName, std::string_view key, std::s
         return false;
     }
     bool added = false;
-    sectionAt(sectionName).at(key, added).value = std::string(value);
+    sections_[sectionIndex(sectionName)].at(key, added).value = std::string(value);
     return true;
 }
 
@@ -205,8 +222,7 @@ void IniDocument::removeSection(std::string_view name) {
     const auto it = index_.find(foldedName(name));
     if (it == index_.end()) return;
     sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(it->second));
-    index_.clear();
-    for (std::size_t i = 0; i < sections_.size(); ++i) index_.emplace(foldedName(sections_[i].name), i);
+    reindex();
 }
 
 fs::path iniBackupPathFor(const fs::path& path) {

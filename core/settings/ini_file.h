@@ -52,7 +52,9 @@ private:
     };
     Section* section(std::string_view name);
     const Section* section(std::string_view name) const;
-    Section& sectionAt(std::string_view name);
+    // The position of the section, added without values when missing.
+    std::size_t sectionIndex(std::string_view name);
+    void reindex();
 
     std::vector<Section> sections_;
     std::unordered_map<std::string, std::size_t> index_;

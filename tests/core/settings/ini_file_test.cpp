@@ -86,6 +86,10 @@ TEST(IniDocument, NamesEndingInALoneLeadByteSurviveARoundTrip) {
         EXPECT_EQ(again.bytes(), bytes) << "trip " << trip;
         bytes = again.bytes();
     }
+    // An empty top level writes nothing, so reading makes none either.
+    EXPECT_TRUE(IniDocument::parse("[\r\n[ ]\r\n").sectionNames().empty());
+    EXPECT_EQ(IniDocument::parse("[a]\r\n[]\r\nk=v\r\n").bytes(), "k=v\r\n[a]\r\n");
+
     IniDocument set;
     ASSERT_TRUE(set.set("S", "k\x81", "1"));
     ASSERT_TRUE(set.set("S", "K\x81", "2"));
