@@ -4,7 +4,7 @@
 
 #include "app/main_box.h"
 #include "app/qsettings_backend.h"
-#include "app/single_instance.h"
+#include "platform/single_instance.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -29,7 +29,7 @@
 #include "chart/chart_widget.h"
 #include "app/action_manager.h"
 #include "app/main_box_text.h"
-#include "app/qt_text.h"
+#include "platform/qt_text.h"
 #include "app/score_list_model.h"
 #include "app/score_list_view.h"
 #include <QMenu>

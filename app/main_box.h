@@ -9,11 +9,11 @@
 #include <memory>
 #include <vector>
 
-#include "app/clock.h"
-#include "app/desktop.h"
+#include "platform/clock.h"
+#include "platform/desktop.h"
 #include "app/main_box_text.h"
-#include "app/file_dialogs.h"
-#include "app/prompter.h"
+#include "platform/file_dialogs.h"
+#include "platform/prompter.h"
 #include "core/charts.h"
 #include "core/score_book.h"
 #include "core/settings/settings_model.h"

@@ -12,7 +12,7 @@
 #include "app/main_box.h"
 
 #include <QSplitter>
-#include "app/qt_text.h"
+#include "platform/qt_text.h"
 #include "chart/chart_widget.h"
 
 namespace pinzo {

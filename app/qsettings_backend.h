@@ -12,7 +12,7 @@
 
 #include <QString>
 
-#include "app/qt_text.h"
+#include "platform/qt_text.h"
 #include "core/settings/settings_store.h"
 
 class QSettings;

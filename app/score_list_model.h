@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/qt_text.h"
+#include "platform/qt_text.h"
 #include "core/statistics.h"
 
 namespace pinzo {

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/prompter.h"
+#include "platform/prompter.h"
 #include "dialogs/number_edit.h"
 
 namespace pinzo {

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/prompter.h"
+#include "platform/prompter.h"
 #include "dialogs/number_edit.h"
 
 namespace pinzo {

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "app/prompter.h"
+#include "platform/prompter.h"
 
 namespace pinzo {
 

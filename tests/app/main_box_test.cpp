@@ -22,7 +22,7 @@
 #include "app/qsettings_backend.h"
 #include "app/score_list_model.h"
 #include "app/score_list_view.h"
-#include "app/single_instance.h"
+#include "platform/single_instance.h"
 #include "chart/chart_widget.h"
 #include "dialogs/chart_box.h"
 #include "dialogs/date_box.h"

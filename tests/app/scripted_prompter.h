@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/prompter.h"
+#include "platform/prompter.h"
 
 namespace pinzo::test {
 

@@ -1,4 +1,4 @@
-#include "app/desktop.h"
+#include "platform/desktop.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
