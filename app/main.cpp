@@ -23,8 +23,12 @@ int main(int argc, char** argv) {
     pinzo::FileDialogs dialogs;
     pinzo::QSettingsKeyTree keyTree;
     pinzo::Desktop desktop;
-    pinzo::TMainBox window({nullptr, &clock, &dialogs, &keyTree, &desktop,
-                            QCoreApplication::applicationDirPath().toStdString()});
+    pinzo::TMainBox window({.prompter = nullptr,
+                            .clock = &clock,
+                            .dialogs = &dialogs,
+                            .keyTree = &keyTree,
+                            .desktop = &desktop,
+                            .programFolder = QCoreApplication::applicationDirPath().toStdString()});
     pinzo::MessageBoxPrompter prompter(&window);
     window.setPrompter(&prompter);
     QObject::connect(&instance, &pinzo::SingleInstance::raiseRequested, &window, [&window] {

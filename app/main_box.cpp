@@ -25,7 +25,6 @@
 
 #include <algorithm>
 
-#include "app/about_box.h"
 #include "chart/chart_widget.h"
 #include "app/action_manager.h"
 #include "app/main_box_text.h"
@@ -36,6 +35,8 @@
 #include "core/center_import.h"
 #include "dialogs/chart_box.h"
 #include "dialogs/date_box.h"
+#include "dialogs/about_box.h"
+#include "dialogs/splash_box.h"
 #include "core/score_file.h"
 
 namespace pinzo {
@@ -87,6 +88,7 @@ QLabel* label(const char* name, const QString& text, QWidget* parent) {
 TMainBox::TMainBox(const MainBoxServices& services, QWidget* parent)
     : QMainWindow(parent), services_(services) {
     setObjectName(QStringLiteral("MainBox"));
+    if (!services_.dialogRunner) services_.dialogRunner = &ownRunner_;
     settingsService_ = std::make_unique<SettingsService>(services_.programFolder, *services_.keyTree);
     buildWindow();
     connectActions();
@@ -396,35 +398,9 @@ void TMainBox::refreshDatabaseHints() {
 }
 
 void TMainBox::showGreeting() {
-    QString greeting;
-    const std::string& version = program_.Version;
-    if (version < settings_text::kWrittenVersion) {
-        greeting = version == settings_text::kFirstVersion ? u8("ダウンロード") : u8("バージョンアップ");
-    } else if (program_.Counter % 20 == 0) {
-        greeting = u8("毎度、ご利用");
-    }
-    if (greeting.isEmpty()) return;
+    const QString greeting = greetingFor(program_.Version, program_.Counter);
     // The greeting stays up for two seconds without holding the window up.
-    auto* box = new QDialog(this, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                                      Qt::WindowTitleHint);
-    box->setObjectName(QStringLiteral("SplashBox"));
-    box->setWindowTitle(u8("お知らせ"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    auto* layout = new QVBoxLayout(box);
-    auto* message = label("MessageLabel", greeting, box);
-    QFont f = message->font();
-    f.setPointSizeF(f.pointSizeF() * 1.4);
-    f.setBold(true);
-    message->setFont(f);
-    message->setAlignment(Qt::AlignCenter);
-    layout->addWidget(message);
-    auto* thanks = label("ThanksLabel", u8("ありがとうございます！"), box);
-    thanks->setAlignment(Qt::AlignCenter);
-    layout->addWidget(thanks);
-    layout->addWidget(label("MakerLabel", u8("ピンゾー Ver.4.50  ぱらみ"), box));
-    box->show();
-    box->raise();
-    QTimer::singleShot(2000, box, &QWidget::close);
+    if (!greeting.isEmpty()) (new TSplashBox(greeting, this))->showFor(2000);
 }
 
 void TMainBox::applyProgramSettings() {
@@ -968,21 +944,23 @@ void TMainBox::refreshHistoryMenu() {
 
 void TMainBox::ChartActionExecute() {
     TChartBox box(scoreFile_.Chart, scoreFile_.ChartColor, program_.Position.Custom, *services_.prompter, this);
-    const int result = box.exec();
+    const int result = services_.dialogRunner->run(box);
     program_.Position.Custom = box.position();
     if (result != QDialog::Accepted) return;
-    applyChartSettings(box);
+    applyChartSettings(box.chart(), box.chartColours());
 }
 
-void TMainBox::applyChartSettings(const TChartBox& box) {
-    scoreFile_.Chart = box.chart();
-    scoreFile_.ChartColor = box.chartColours();
+void TMainBox::applyChartSettings(const ChartSettings& chart, const ChartColorSettings& colours) {
+    const bool pointStepChanged = chart.PointStep != scoreFile_.Chart.PointStep;
+    const bool avgMonthlyChanged = chart.AvgMonthly != scoreFile_.Chart.AvgMonthly;
+    scoreFile_.Chart = chart;
+    scoreFile_.ChartColor = colours;
     applyChartColours();
     setEnabled(false);
-    if (box.pointStepChanged()) {
+    if (pointStepChanged) {
         runStatisticsPass();
         fillCharts();
-    } else if (box.avgMonthlyChanged()) {
+    } else if (avgMonthlyChanged) {
         rebuildView();
         setEnabled(true);
         return;
@@ -1024,7 +1002,7 @@ void TMainBox::WebPageActionExecute() { shellOpen(u8(main_box_text::kMakerSite))
 
 void TMainBox::AboutActionExecute() {
     TAboutBox box(this);
-    box.exec();
+    services_.dialogRunner->run(box);
 }
 
 void TMainBox::DelResistryActionExecute(int tag) {
@@ -1054,8 +1032,10 @@ void TMainBox::ScorePeriodActionExecute(int tag) {
 
 void TMainBox::ScorePeriodChangeActionExecute(int tag) {
     if (tag == 0) {
-        TDateBox box(reference_, action("YearAction")->isChecked(), *services_.prompter, this);
-        if (box.exec() != QDialog::Accepted) return;
+        TDateBox box(reference_, action("YearAction")->isChecked(), program_.Position.Date, *services_.prompter, this);
+        const int result = services_.dialogRunner->run(box);
+        program_.Position.Date = box.position();
+        if (result != QDialog::Accepted) return;
         reference_ = box.reference();
         PinzoTabControlChange();
         return;

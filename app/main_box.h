@@ -11,6 +11,7 @@
 
 #include "platform/clock.h"
 #include "platform/desktop.h"
+#include "platform/dialog_runner.h"
 #include "app/main_box_text.h"
 #include "platform/file_dialogs.h"
 #include "platform/prompter.h"
@@ -52,6 +53,7 @@ struct MainBoxServices {
     KeyTree* keyTree = nullptr;
     Desktop* desktop = nullptr;
     std::filesystem::path programFolder;  // where pinzo4.ini may lie
+    DialogRunner* dialogRunner = nullptr;  // none: every dialog's own loop
 };
 
 class TMainBox : public QMainWindow {
@@ -87,7 +89,7 @@ public:
     void CBCopyActionExecute();
     void ChartActionExecute();
     // The chart settings dialog's OK: what changed decides the passes.
-    void applyChartSettings(const TChartBox& box);
+    void applyChartSettings(const ChartSettings& chart, const ChartColorSettings& colours);
     void HelpF1ActionExecute();
     void WebPageActionExecute();
     void AboutActionExecute();
@@ -164,6 +166,7 @@ private:
     void openPath(const QString& path);
 
     MainBoxServices services_;
+    DialogRunner ownRunner_;
     std::unique_ptr<SettingsService> settingsService_;
     ScoreBook book_;
     ProgramSettings program_;

@@ -1,8 +1,10 @@
 #pragma once
 // The main window's own words, in one place.
 
+#include "dialogs/dialog_text.h"
+
 namespace pinzo::main_box_text {
-inline constexpr const char* kApplicationTitle = "ピンゾー Ver.4.50";
+using product_text::kApplicationTitle;
 inline constexpr const char* kNoHint = "F1でヘルプを表示します。";
 inline constexpr const char* kQuit = "終了してもよろしいですか？";
 inline constexpr const char* kChangedSuffix = " が変更されています...　保存しますか？　";
@@ -18,8 +20,6 @@ inline constexpr const char* kEmptyHistoryHint = "ファイル履歴が表示さ
 inline constexpr const char* kOpenHistorySuffix = " を開きます。";
 inline constexpr const char* kNoInternet = "インターネット接続に失敗しました。";
 inline constexpr const char* kNoBrowser = "ブラウザが起動できませんでした。";
-inline constexpr const char* kMakerLine1 = "Copyright (C) ぱらみ";
-inline constexpr const char* kMakerLine2 = "ボウリングスコア管理ソフト";
 // The maker's web site; only addresses below it need the connection check.
 inline constexpr const char* kMakerSite = "https://pinzo.example.org/";
 inline constexpr const char* kHelpFile = "pinzo4.html";

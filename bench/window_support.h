@@ -10,20 +10,11 @@
 
 #include "app/main_box.h"
 #include "app/qsettings_backend.h"
+#include "tests/support/window_support.h"
 
 namespace pinzo::bench {
 
-// Answers every box with No; nothing here should ask.
-class SilentPrompter : public Prompter {
-public:
-    void error(const QString&) override {}
-    void warning(const QString&) override {}
-    bool confirm(const QString&) override { return false; }
-    bool retryCancel(const QString&, const QString&) override { return false; }
-    Answer yesNoCancel(const QString&, const QString&, BoxIcon) override { return Answer::No; }
-    bool yesNo(const QString&, const QString&, BoxIcon, bool) override { return false; }
-    void inform(const QString&, const QString&) override {}
-};
+using test::SilentPrompter;
 
 class MeasuredWindow {
 public:
@@ -39,7 +30,12 @@ public:
         QDir::setCurrent(folder_.path());  // no sample.txt here
         tree_ = std::make_unique<QSettingsKeyTree>();
         window_ = std::make_unique<TMainBox>(
-            MainBoxServices{&prompter_, &clock_, &dialogs_, tree_.get(), &desktop_, folder_.path().toStdString()});
+            MainBoxServices{.prompter = &prompter_,
+                            .clock = &clock_,
+                            .dialogs = &dialogs_,
+                            .keyTree = tree_.get(),
+                            .desktop = &desktop_,
+                            .programFolder = folder_.path().toStdString()});
     }
     TMainBox& window() { return *window_; }
 

@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "platform/prompter.h"
 #include "dialogs/number_edit.h"
 
 namespace pinzo {
@@ -67,7 +66,7 @@ void setFieldEnabled(QWidget* label, QWidget* edit, QWidget* upDown, bool on) {
 
 TChartBox::TChartBox(const ChartSettings& chart, const ChartColorSettings& colours, DialogPosition position,
                      Prompter& prompter, QWidget* parent)
-    : QDialog(parent), chart_(chart), colours_(colours), position_(position), prompter_(prompter) {
+    : PlacedDialog(position, prompter, parent), chart_(chart), colours_(colours) {
     setObjectName(QStringLiteral("ChartBox"));
     setWindowTitle(QStringLiteral("チャートの設定"));
 
@@ -95,25 +94,9 @@ TChartBox::TChartBox(const ChartSettings& chart, const ChartColorSettings& colou
     }
     layout->addWidget(pages_);
 
-    auto* buttons = new QHBoxLayout;
-    okButton_ = new QPushButton(QStringLiteral("OK"), this);
-    okButton_->setObjectName(QStringLiteral("OkButton"));
-    okButton_->setDefault(true);
-    cancelButton_ = new QPushButton(QStringLiteral("キャンセル"), this);
-    cancelButton_->setObjectName(QStringLiteral("CancelButton"));
-    buttons->addStretch();
-    buttons->addWidget(okButton_);
-    buttons->addWidget(cancelButton_);
-    layout->addLayout(buttons);
-    connect(okButton_, &QPushButton::clicked, this, [this] {
-        if (OkButtonClick()) accept();
-    });
-    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
-
-    for (auto* edit : findChildren<NumberEdit*>()) edit->checkOnLeave(&prompter_, cancelButton_);
-
+    addOkCancelRow(layout);
     load();
-    place(parent);
+    finishForm();
 }
 
 TChartBox::NumberField TChartBox::addNumberField(QGridLayout* grid, int row, const QString& label, const char* editName,
@@ -443,23 +426,6 @@ void TChartBox::load() {
     pages_->setCurrentIndex(c.CustomPage >= PointPage && c.CustomPage < ChartIndexPage ? c.CustomPage : ChartIndexPage);
 }
 
-void TChartBox::place(QWidget* parent) {
-    adjustSize();
-    if (position_.placed()) {
-        move(position_.Left, position_.Top);
-    } else if (parent) {
-        const QRect main = parent->window()->frameGeometry();
-        move(main.x() + (main.width() - frameGeometry().width()) / 2,
-             main.y() + (main.height() - frameGeometry().height()) / 2);
-    }
-    if (parent || position_.placed()) position_ = {x(), y()};
-}
-
-void TChartBox::done(int result) {
-    position_ = {x(), y()};
-    QDialog::done(result);
-}
-
 void TChartBox::PointAutoCheckBoxClick() {
     setFieldEnabled(pointStandard_.label, pointStandard_.edit, pointStandard_.upDown, !pointAuto_->isChecked());
 }
@@ -594,7 +560,7 @@ bool TChartBox::OkButtonClick() {
                 break;
             }
         }
-        f->edit->checkRange(prompter_);
+        f->edit->checkRange(prompter());
         return false;
     }
 

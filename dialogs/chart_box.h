@@ -4,11 +4,11 @@
 // It works on copies; the main window takes the values back only after OK.
 
 #include <QColor>
-#include <QDialog>
 #include <array>
 #include <optional>
 
 #include "core/settings/settings_model.h"
+#include "dialogs/placed_dialog.h"
 
 class QAbstractButton;
 class QButtonGroup;
@@ -27,7 +27,7 @@ class NumberEdit;
 class Prompter;
 class UpDown;
 
-class TChartBox : public QDialog {
+class TChartBox : public PlacedDialog {
     Q_OBJECT
 public:
     // The page that CustomPage reopens, in tab order; any other value opens
@@ -44,7 +44,7 @@ public:
     // The OK button's work: checks every enabled number field (the first
     // failure shows its message, takes the focus and keeps the dialog open)
     // and then writes the form into chart() and chartColours().
-    bool OkButtonClick();
+    bool OkButtonClick() override;
 
     // The edited values; the originals until OK succeeded.
     const ChartSettings& chart() const { return chart_; }
@@ -52,8 +52,6 @@ public:
     // Which passes the main window has to rerun after OK.
     bool pointStepChanged() const { return pointStepChanged_; }
     bool avgMonthlyChanged() const { return avgMonthlyChanged_; }
-    // The dialog's place when it closed (or where it opens, before that).
-    DialogPosition position() const { return position_; }
 
     // Handlers a test can drive like a click.
     void PointAutoCheckBoxClick();
@@ -71,8 +69,6 @@ public:
     void ColorButtonClick();
     void StartColorButtonClick();
     void EndColorButtonClick();
-
-    void done(int result) override;
 
 protected:
     // The system colour dialog preset to current; nothing when cancelled.
@@ -104,7 +100,6 @@ private:
     void paintSwatch(QFrame* swatch, Colour c);
 
     void load();
-    void place(QWidget* parent);
     bool pointSeriesChosen() const;
     bool pointBackgroundChosen() const;
     std::array<Colour, kColourRows>& shownSeries();
@@ -118,8 +113,6 @@ private:
 
     ChartSettings chart_;
     ChartColorSettings colours_;
-    DialogPosition position_;
-    Prompter& prompter_;
     bool pointStepChanged_ = false;
     bool avgMonthlyChanged_ = false;
 
@@ -131,8 +124,6 @@ private:
     Colour avgCounts_;
 
     QTabWidget* pages_ = nullptr;
-    QPushButton* okButton_ = nullptr;
-    QPushButton* cancelButton_ = nullptr;
 
     NumberField pointBars_{}, pointWidth_{}, point3D_{}, pointStandard_{};
     QButtonGroup* pointStep_ = nullptr;

@@ -2,16 +2,14 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/prompter.h"
 #include "dialogs/number_edit.h"
 
 namespace pinzo {
 
-TDateBox::TDateBox(Date reference, bool yearOnly, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), reference_(reference), prompter_(prompter) {
+TDateBox::TDateBox(Date reference, bool yearOnly, DialogPosition position, Prompter& prompter, QWidget* parent)
+    : PlacedDialog(position, prompter, parent), reference_(reference) {
     setObjectName(QStringLiteral("DateBox"));
     setWindowTitle(QStringLiteral("一覧表示の指定"));
     auto* layout = new QVBoxLayout(this);
@@ -46,33 +44,25 @@ TDateBox::TDateBox(Date reference, bool yearOnly, Prompter& prompter, QWidget* p
     row->addWidget(monthLabel);
     row->addWidget(comment);
     layout->addWidget(panel);
-    for (QWidget* w : {static_cast<QWidget*>(month_), static_cast<QWidget*>(monthUpDown), static_cast<QWidget*>(monthLabel)}) {
+    for (QWidget* w : {static_cast<QWidget*>(month_), static_cast<QWidget*>(monthUpDown),
+                       static_cast<QWidget*>(monthLabel)}) {
         w->setEnabled(!yearOnly);
     }
+    addOkCancelRow(layout);
+    finishForm();
+}
 
-    auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OkButton"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    year_->checkOnLeave(&prompter_, cancel);
-    month_->checkOnLeave(&prompter_, cancel);
-    connect(ok, &QPushButton::clicked, this, [this] {
-        if (!year_->checkRange(prompter_) || !month_->checkRange(prompter_)) return;
-        if (OkButtonClick()) accept();
-        else reject();
-    });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+void TDateBox::okPressed() {
+    if (!year_->checkRange(prompter()) || !month_->checkRange(prompter())) return;
+    if (OkButtonClick())
+        accept();
+    else
+        reject();
 }
 
 bool TDateBox::OkButtonClick() {
-    if (year_->value() < year_->minimum() || year_->value() > year_->maximum() || month_->value() < 1 ||
-        month_->value() > 12) {
+    if (year_->value() < year_->minimum() || year_->value() > year_->maximum() || month_->value() < 1
+        || month_->value() > 12) {
         return false;
     }
     const Date chosen{year_->value(), month_->value(), 1};

@@ -5,28 +5,31 @@
 #include <QDialog>
 
 #include "core/dates.h"
+#include "dialogs/placed_dialog.h"
 
 namespace pinzo {
 
 class NumberEdit;
-class Prompter;
 
-class TDateBox : public QDialog {
+class TDateBox : public PlacedDialog {
     Q_OBJECT
 public:
-    // yearOnly: the year view needs no month.
-    TDateBox(Date reference, bool yearOnly, Prompter& prompter, QWidget* parent = nullptr);
+    // yearOnly: the year view needs no month. position: DateLeft/DateTop.
+    TDateBox(Date reference, bool yearOnly, DialogPosition position, Prompter& prompter, QWidget* parent = nullptr);
 
     NumberEdit* yearEdit() const { return year_; }
     NumberEdit* monthEdit() const { return month_; }
     // The OK button's work: true (and the new reference date) only when the
     // fields are valid and the date changed.
-    bool OkButtonClick();
+    bool OkButtonClick() override;
     Date reference() const { return reference_; }
+
+protected:
+    // An unchanged month closes as キャンセル.
+    void okPressed() override;
 
 private:
     Date reference_;
-    Prompter& prompter_;
     NumberEdit* year_;
     NumberEdit* month_;
 };

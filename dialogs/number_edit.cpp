@@ -17,10 +17,16 @@ QString rangeMessage(int minimum, int maximum) {
            QString::number(maximum) + QStringLiteral(" まで ) を入力してください。");
 }
 
-NumberEdit::NumberEdit(int minimum, int maximum, QWidget* parent)
-    : QLineEdit(parent), minimum_(minimum), maximum_(maximum) {
+NumberEdit::NumberEdit(QWidget* parent) : QLineEdit(parent) {
     setInputMethodHints(Qt::ImhDigitsOnly);
     setAlignment(Qt::AlignRight);
+}
+
+NumberEdit::NumberEdit(int minimum, int maximum, QWidget* parent) : NumberEdit(parent) { setRange(minimum, maximum); }
+
+void NumberEdit::setRange(int minimum, int maximum) {
+    minimum_ = minimum;
+    maximum_ = maximum;
 }
 
 int NumberEdit::value() const {
@@ -88,8 +94,12 @@ void NumberEdit::mousePressEvent(QMouseEvent* event) {
     deselect();
 }
 
-UpDown::UpDown(NumberEdit* buddy, QWidget* parent, int increment)
-    : QWidget(parent), buddy_(buddy), increment_(increment) {
+UpDown::UpDown(NumberEdit* buddy, QWidget* parent, int increment) : UpDown(parent) {
+    buddy_ = buddy;
+    increment_ = increment;
+}
+
+UpDown::UpDown(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -105,6 +115,7 @@ UpDown::UpDown(NumberEdit* buddy, QWidget* parent, int increment)
 }
 
 void UpDown::step(int by) {
+    if (!buddy_) return;
     int v = buddy_->value();
     v = v < buddy_->minimum() ? buddy_->minimum() : std::clamp(v + by, buddy_->minimum(), buddy_->maximum());
     buddy_->setValue(v);

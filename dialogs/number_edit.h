@@ -10,11 +10,18 @@ class Prompter;
 
 class NumberEdit : public QLineEdit {
     Q_OBJECT
+    // Settable in a form, as Qt Designer places the field.
+    Q_PROPERTY(int minimum READ minimum WRITE setMinimum)
+    Q_PROPERTY(int maximum READ maximum WRITE setMaximum)
 public:
+    explicit NumberEdit(QWidget* parent = nullptr);
     NumberEdit(int minimum, int maximum, QWidget* parent = nullptr);
 
     int minimum() const { return minimum_; }
     int maximum() const { return maximum_; }
+    void setMinimum(int minimum) { minimum_ = minimum; }
+    void setMaximum(int maximum) { maximum_ = maximum; }
+    void setRange(int minimum, int maximum);
     // The text as a number, -1 when it is none.
     int value() const;
     void setValue(int v) { setText(QString::number(v)); }
@@ -33,8 +40,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    int minimum_;
-    int maximum_;
+    int minimum_ = 0;
+    int maximum_ = 0;
     Prompter* prompter_ = nullptr;
     QWidget* cancelButton_ = nullptr;
     bool checking_ = false;
@@ -43,13 +50,20 @@ private:
 // A spin button bound to a number field: steps its value within the range.
 class UpDown : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(int increment READ increment WRITE setIncrement)
 public:
+    explicit UpDown(QWidget* parent = nullptr);
     UpDown(NumberEdit* buddy, QWidget* parent = nullptr, int increment = 1);
+
+    NumberEdit* buddy() const { return buddy_; }
+    void setBuddy(NumberEdit* buddy) { buddy_ = buddy; }
+    int increment() const { return increment_; }
+    void setIncrement(int increment) { increment_ = increment; }
 
 private:
     void step(int by);
-    NumberEdit* buddy_;
-    int increment_;
+    NumberEdit* buddy_ = nullptr;
+    int increment_ = 1;
 };
 
 QString rangeMessage(int minimum, int maximum);

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "dialogs/number_edit.h"
-#include "scripted_prompter.h"
+#include "tests/support/scripted_prompter.h"
 
 namespace pinzo {
 namespace {

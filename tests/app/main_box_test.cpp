@@ -27,8 +27,9 @@
 #include "dialogs/chart_box.h"
 #include "dialogs/date_box.h"
 #include "dialogs/number_edit.h"
-#include "tests/app/scripted_prompter.h"
+#include "tests/support/scripted_prompter.h"
 #include "tests/core/test_support.h"
+#include "tests/support/window_support.h"
 
 namespace pinzo {
 namespace {
@@ -38,30 +39,9 @@ using test::TempDir;
 
 QString q(const char* utf8) { return QString::fromUtf8(utf8); }
 
-class ChosenFiles : public FileDialogs {
-public:
-    QString open, save;
-    int saveAsked = 0;
-    QString openFile(QWidget*, const QString&, const QString&, const QString&) override { return open; }
-    QString saveFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
-        ++saveAsked;
-        return save;
-    }
-};
-
-class RecordingDesktop : public Desktop {
-public:
-    QString copied;
-    QStringList opened;
-    bool connection = true;
-    bool opens = true;
-    void copyText(const QString& text) override { copied = text; }
-    bool open(const QString& target) override {
-        opened << target;
-        return opens;
-    }
-    bool online() override { return connection; }
-};
+using test::ChosenFiles;
+using test::RecordingDesktop;
+using test::ScriptedDialogRunner;
 
 class MainBoxTest : public ::testing::Test {
 protected:
@@ -70,6 +50,7 @@ protected:
     FixedClock clock{{2026, 12, 13}};
     ChosenFiles files;
     RecordingDesktop desktop;
+    ScriptedDialogRunner runner;
     std::unique_ptr<QSettingsKeyTree> tree;
     std::unique_ptr<TMainBox> box;
     QString oldCwd = QDir::currentPath();
@@ -87,7 +68,13 @@ protected:
         QDir::setCurrent(oldCwd);
     }
     TMainBox& start() {
-        box = std::make_unique<TMainBox>(MainBoxServices{&prompter, &clock, &files, tree.get(), &desktop, dir / "program"});
+        box = std::make_unique<TMainBox>(MainBoxServices{.prompter = &prompter,
+                                                         .clock = &clock,
+                                                         .dialogs = &files,
+                                                         .keyTree = tree.get(),
+                                                         .desktop = &desktop,
+                                                         .programFolder = dir / "program",
+                                                         .dialogRunner = &runner});
         box->FormCreate();
         return *box;
     }
@@ -352,7 +339,7 @@ TEST_F(MainBoxTest, ChartSettingsRunTheNeededPasses) {
     dialog.findChild<QCheckBox*>(q("AvgMonthlyCheckBox"))->setChecked(false);
     ASSERT_TRUE(dialog.OkButtonClick());
     EXPECT_TRUE(dialog.avgMonthlyChanged());
-    b.applyChartSettings(dialog);
+    b.applyChartSettings(dialog.chart(), dialog.chartColours());
     EXPECT_FALSE(b.scoreFileSettings().Chart.AvgMonthly);
     EXPECT_EQ(memoLines(), b.scoreListModel()->rowCount()) << "one line a row once the list pass ran again";
 }
@@ -414,17 +401,82 @@ TEST_F(MainBoxTest, DeletingSettingsClosesWithoutQuestions) {
     EXPECT_TRUE(s.childGroups().contains(q("Setup")));
 }
 
+TEST_F(MainBoxTest, ChartActionOpensTheChartSettingsAndAppliesTheirOk) {
+    TMainBox& b = startOnSampleNovember();
+    runner.scripts.push_back([](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), q("チャートの設定"));
+        test::child<QCheckBox>(dialog, "AvgMonthlyCheckBox")->setChecked(false);
+        dialog.move(70, 80);
+        test::press(dialog, "OkButton");
+    });
+    b.action("ChartAction")->trigger();
+    ASSERT_EQ(runner.ran, QStringList{q("ChartBox")});
+    EXPECT_FALSE(b.scoreFileSettings().Chart.AvgMonthly);
+    EXPECT_EQ(b.findChild<QPlainTextEdit*>(q("AvgMemo"))->toPlainText().split(QLatin1Char('\n')).size(),
+              b.scoreListModel()->rowCount());
+    EXPECT_EQ(b.programSettings().Position.Custom, (DialogPosition{70, 80})) << "the place is kept";
+
+    runner.scripts.push_back([](QDialog& dialog) {
+        test::child<QCheckBox>(dialog, "AvgMonthlyCheckBox")->setChecked(true);
+        test::press(dialog, "CancelButton");
+    });
+    b.action("ChartAction")->trigger();
+    EXPECT_FALSE(b.scoreFileSettings().Chart.AvgMonthly) << "キャンセル changes nothing";
+}
+
+TEST_F(MainBoxTest, AppointActionOpensTheMonthAtItsStoredPlace) {
+    {
+        QSettings s(QSettings::NativeFormat, QSettings::UserScope, q("ぱらみ"), q("ピンゾー4"));
+        s.setValue(q("ScoreIndex"), 2);
+        s.setValue(q("Position/DateLeft"), 40);
+        s.setValue(q("Position/DateTop"), 50);
+    }
+    TMainBox& b = start();
+    runner.scripts.push_back([](QDialog& dialog) {
+        EXPECT_EQ(dialog.pos(), QPoint(40, 50)) << "DateLeft and DateTop";
+        test::child<NumberEdit>(dialog, "YearEditMemo")->setValue(2025);
+        test::child<NumberEdit>(dialog, "MonthEditMemo")->setValue(4);
+        dialog.move(60, 70);
+        test::press(dialog, "OkButton");
+    });
+    b.action("AppointAction")->trigger();
+    ASSERT_EQ(runner.ran, QStringList{q("DateBox")});
+    EXPECT_EQ(b.referenceDate(), (Date{2025, 4, 1}));
+    EXPECT_EQ(text("ScorePeriodLabel"), q("月間スコア [2025年04月01日～2025年04月30日]"));
+    EXPECT_EQ(b.programSettings().Position.Date, (DialogPosition{60, 70})) << "written back on closing";
+
+    runner.scripts.push_back([](QDialog& dialog) {
+        test::child<NumberEdit>(dialog, "MonthEditMemo")->setText(q("13"));
+        test::press(dialog, "OkButton");
+    });
+    b.action("AppointAction")->trigger();
+    EXPECT_EQ(prompter.boxes.back().text, q("正しい数値 ( 1 から 12 まで ) を入力してください。"));
+    EXPECT_EQ(b.referenceDate(), (Date{2025, 4, 1})) << "a refused OK keeps the month";
+}
+
+TEST_F(MainBoxTest, AboutActionShowsTheTitleAndTheMaker) {
+    TMainBox& b = start();
+    QStringList lines;
+    runner.scripts.push_back([&lines](QDialog& dialog) {
+        for (auto* l : dialog.findChildren<QLabel*>()) lines << l->text();
+        test::press(dialog, "OkButton");
+    });
+    b.action("AboutAction")->trigger();
+    ASSERT_EQ(runner.ran, QStringList{q("AboutBox")});
+    EXPECT_EQ(lines, (QStringList{q("ピンゾー Ver.4.50"), q("Copyright (C) ぱらみ"), q("ボウリングスコア管理ソフト")}));
+}
+
 TEST(DateBox, OkOnlyWhenTheMonthChangedAndTheNumbersAreInRange) {
     test::ScriptedPrompter prompter;
-    TDateBox same({2008, 3, 1}, false, prompter);
+    TDateBox same({2008, 3, 1}, false, {}, prompter);
     EXPECT_FALSE(same.OkButtonClick()) << "unchanged: the Cancel result";
 
-    TDateBox changed({2008, 3, 1}, false, prompter);
+    TDateBox changed({2008, 3, 1}, false, {}, prompter);
     changed.monthEdit()->setValue(1);
     EXPECT_TRUE(changed.OkButtonClick());
     EXPECT_EQ(changed.reference(), (Date{2008, 1, 1}));
 
-    TDateBox wrong({2008, 3, 1}, true, prompter);
+    TDateBox wrong({2008, 3, 1}, true, {}, prompter);
     EXPECT_FALSE(wrong.monthEdit()->isEnabled()) << "the year view needs no month";
     wrong.yearEdit()->setText(QStringLiteral("2100"));
     EXPECT_FALSE(wrong.yearEdit()->checkRange(prompter));

@@ -1,11 +1,11 @@
-#include "app/about_box.h"
+#include "dialogs/about_box.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/main_box_text.h"
+#include "dialogs/dialog_text.h"
 
 namespace pinzo {
 
@@ -13,14 +13,14 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("バージョン情報"));
     auto* layout = new QVBoxLayout(this);
-    auto* title = new QLabel(QString::fromUtf8(main_box_text::kApplicationTitle), this);
+    auto* title = new QLabel(QString::fromUtf8(product_text::kApplicationTitle), this);
     title->setObjectName(QStringLiteral("ProductName"));
     QFont f = title->font();
     f.setPointSizeF(f.pointSizeF() * 1.5);
     f.setBold(true);
     title->setFont(f);
     layout->addWidget(title, 0, Qt::AlignHCenter);
-    for (const char* line : {main_box_text::kMakerLine1, main_box_text::kMakerLine2}) {
+    for (const char* line : {product_text::kMakerLine1, product_text::kMakerLine2}) {
         auto* l = new QLabel(QString::fromUtf8(line), this);
         layout->addWidget(l, 0, Qt::AlignHCenter);
     }

@@ -1,0 +1,70 @@
+#include "dialogs/placed_dialog.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+
+#include "dialogs/dialog_text.h"
+#include "dialogs/number_edit.h"
+
+namespace pinzo {
+
+PlacedDialog::PlacedDialog(DialogPosition position, Prompter& prompter, QWidget* parent)
+    : QDialog(parent), position_(position), prompter_(prompter) {}
+
+void PlacedDialog::addOkCancelRow(QBoxLayout* layout) {
+    auto* row = new QHBoxLayout;
+    auto* ok = new QPushButton(QString::fromUtf8(dialog_text::kOk), this);
+    ok->setObjectName(QStringLiteral("OkButton"));
+    auto* cancel = new QPushButton(QString::fromUtf8(dialog_text::kCancel), this);
+    cancel->setObjectName(QStringLiteral("CancelButton"));
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    layout->addLayout(row);
+    bindOkCancel(ok, cancel);
+}
+
+void PlacedDialog::bindOkCancel(QPushButton* ok, QPushButton* cancel) {
+    ok_ = ok;
+    cancel_ = cancel;
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &PlacedDialog::okPressed);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void PlacedDialog::finishForm() {
+    for (auto* edit : findChildren<NumberEdit*>()) edit->checkOnLeave(&prompter_, cancel_);
+    for (auto* upDown : findChildren<UpDown*>()) {
+        if (upDown->buddy()) continue;
+        const QString suffix = QStringLiteral("UpDown");
+        QString name = upDown->objectName();
+        if (!name.endsWith(suffix)) continue;
+        name.chop(suffix.size());
+        if (auto* edit = findChild<NumberEdit*>(name + QStringLiteral("EditMemo"))) upDown->setBuddy(edit);
+    }
+    place();
+}
+
+void PlacedDialog::place() {
+    adjustSize();
+    QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+    if (position_.placed()) {
+        move(position_.Left, position_.Top);
+    } else if (main) {
+        // Halves truncated toward zero, as the stored places were computed.
+        const QRect m = main->frameGeometry();
+        move(m.x() + (m.width() - frameGeometry().width()) / 2, m.y() + (m.height() - frameGeometry().height()) / 2);
+    }
+    if (main || position_.placed()) position_ = {x(), y()};
+}
+
+void PlacedDialog::okPressed() {
+    if (OkButtonClick()) accept();
+}
+
+void PlacedDialog::done(int result) {
+    position_ = {x(), y()};
+    QDialog::done(result);
+}
+
+}  // namespace pinzo
