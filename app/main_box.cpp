@@ -27,6 +27,7 @@
 
 #include "chart/chart_widget.h"
 #include "app/action_manager.h"
+#include "app/score_document.h"
 #include "app/main_box_text.h"
 #include "platform/qt_text.h"
 #include "app/score_list_model.h"
@@ -89,12 +90,28 @@ TMainBox::TMainBox(const MainBoxServices& services, QWidget* parent)
     : QMainWindow(parent), services_(services) {
     setObjectName(QStringLiteral("MainBox"));
     if (!services_.dialogRunner) services_.dialogRunner = &ownRunner_;
-    settingsService_ = std::make_unique<SettingsService>(services_.programFolder, *services_.keyTree);
+    document_ = new ScoreDocument(services_.programFolder, *services_.keyTree, this);
+    document_->setPrompter(services_.prompter);
     buildWindow();
     connectActions();
+    connectDocument();
 }
 
 TMainBox::~TMainBox() = default;
+
+void TMainBox::setPrompter(Prompter* prompter) {
+    services_.prompter = prompter;
+    document_->setPrompter(prompter);
+}
+
+const ScoreBook& TMainBox::book() const { return document_->book(); }
+const QString& TMainBox::scoreFilePath() const { return document_->path(); }
+bool TMainBox::modified() const { return document_->modified(); }
+void TMainBox::setModified(bool on) { document_->setModified(on); }
+const ProgramSettings& TMainBox::programSettings() const { return document_->programSettings(); }
+ProgramSettings& TMainBox::program() { return document_->programSettings(); }
+ScoreFileSettings& TMainBox::scoreFile() { return document_->scoreFileSettings(); }
+const ScoreFileSettings& TMainBox::scoreFile() const { return document_->scoreFileSettings(); }
 
 QAction* TMainBox::action(const char* name) const { return actions_->action(QString::fromLatin1(name)); }
 
@@ -185,8 +202,8 @@ void TMainBox::buildWindow() {
     model_ = new ScoreListModel(this);
     listView_ = new ScoreListView(upper);
     listView_->setScoreModel(model_);
-    listView_->setColumnWidths(program_.ScoreTable.W);
-    listView_->setColorSettings(scoreFile_.Color);
+    listView_->setColumnWidths(program().ScoreTable.W);
+    listView_->setColorSettings(scoreFile().Color);
     listView_->setContextMenuPolicy(Qt::CustomContextMenu);
     QMenu* popup = actions_->createEditPopupMenu(listView_);
     connect(listView_, &QWidget::customContextMenuRequested, popup,
@@ -265,6 +282,9 @@ void TMainBox::connectActions() {
     on("WebPageAction", [this] { WebPageActionExecute(); });
     on("AboutAction", [this] { AboutActionExecute(); });
     on("ClipBoardCopyAction", [this] { collectScoreFileSettings(); applyScoreFileSettings(); });
+    // The document holds the copy options as the user sets them.
+    on("TitleAction", [this] { collectScoreFileSettings(); });
+    on("ClipBoardVisionAction", [this] { collectScoreFileSettings(); });
     // Commands whose windows are not built yet stay off.
     on("ChartAction", [this] { ChartActionExecute(); });
     for (const char* name : {"AddDataAction", "DeleteDataAction", "ModifyDateAction", "ColorAction",
@@ -327,7 +347,7 @@ void TMainBox::connectActions() {
         connect(a, &QAction::toggled, bar, &QToolBar::setVisible);
     }
     connect(action("StatusBarAction"), &QAction::toggled, statusBar(), &QStatusBar::setVisible);
-    connect(action("IniFileAction"), &QAction::toggled, this, [this](bool ini) { settingsService_->setIniMode(ini); });
+    connect(action("IniFileAction"), &QAction::toggled, this, [this](bool ini) { document_->settings().setIniMode(ini); });
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
         connect(menu, &QMenu::aboutToShow, this, &TMainBox::refreshHistoryMenu);
         connect(menu, &QMenu::aboutToShow, this, &TMainBox::syncToolBarActions);
@@ -336,7 +356,7 @@ void TMainBox::connectActions() {
         connect(views, &QMenu::aboutToShow, this, [this] {
             for (int i = 1; i <= 9; ++i) {
                 action(("DataBaseAction" + std::to_string(i)).c_str())
-                    ->setText(fromCp932(scoreFile_.DataBase[static_cast<std::size_t>(i - 1)].Title) +
+                    ->setText(fromCp932(scoreFile().DataBase[static_cast<std::size_t>(i - 1)].Title) +
                               QStringLiteral("(&%1)...").arg(i));
             }
         });
@@ -357,8 +377,7 @@ void TMainBox::FormCreate() {
     const ProgramSettings defaults =
         programDefaults(toCp932(QString::fromStdString(services_.programFolder.string()) + QLatin1Char('/')),
                         screen.width(), screen.height(), 640, 520);
-    program_ = settingsService_->loadProgramSettings(defaults);
-    scoreFilePath_ = fromCp932(program_.ScoreFileName);
+    document_->loadProgramSettings(defaults);
     applyProgramSettings();
     setWindowTitle(u8(kApplicationTitle));
 
@@ -369,12 +388,12 @@ void TMainBox::FormCreate() {
     // The greeting waits for nobody, so it comes after the window it greets
     // from, on top of it.
     showGreeting();
-    modified_ = false;
+    document_->setModified(false);
 
-    if (scoreFilePath_.isEmpty() && QFileInfo::exists(QString::fromUtf8(score_file_text::kSampleFile)) &&
-        services_.prompter->confirm(u8(score_file_text::kSampleQuestion))) {
-        scoreFilePath_ = QString::fromUtf8(score_file_text::kSampleFile);
-        modified_ = true;
+    if (document_->path().isEmpty() && QFileInfo::exists(QString::fromUtf8(score_file_text::kSampleFile))
+        && services_.prompter->confirm(u8(score_file_text::kSampleQuestion))) {
+        document_->setPath(QString::fromUtf8(score_file_text::kSampleFile));
+        document_->setModified(true);
     }
     loadBook();
 
@@ -390,7 +409,7 @@ void TMainBox::FormCreate() {
 
 void TMainBox::refreshDatabaseHints() {
     for (int i = 1; i <= 9; ++i) {
-        const QString title = fromCp932(scoreFile_.DataBase[static_cast<std::size_t>(i - 1)].Title);
+        const QString title = fromCp932(scoreFile().DataBase[static_cast<std::size_t>(i - 1)].Title);
         QAction* a = action(("DataBaseAction" + std::to_string(i)).c_str());
         a->setToolTip(title);
         a->setStatusTip(u8("「") + title + u8("」のスコアデータを表示します。"));
@@ -398,13 +417,13 @@ void TMainBox::refreshDatabaseHints() {
 }
 
 void TMainBox::showGreeting() {
-    const QString greeting = greetingFor(program_.Version, program_.Counter);
+    const QString greeting = greetingFor(program().Version, program().Counter);
     // The greeting stays up for two seconds without holding the window up.
     if (!greeting.isEmpty()) (new TSplashBox(greeting, this))->showFor(2000);
 }
 
 void TMainBox::applyProgramSettings() {
-    const SetupSettings& s = program_.Setup;
+    const SetupSettings& s = program().Setup;
     auto check = [this](const char* name, bool on) { action(name)->setChecked(on); };
     check("PrevMonthStandardAction", s.PrevMonth);
     check("DecimalPointAction", s.DecimalPoint);
@@ -422,9 +441,9 @@ void TMainBox::applyProgramSettings() {
     check("FullMemoAction", s.Full);
     check("StatusBarAction", s.StatusBar);
     statusBar()->setVisible(s.StatusBar);
-    check("IniFileAction", settingsService_->iniMode());
+    check("IniFileAction", document_->settings().iniMode());
 
-    const ControlBarSettings& c = program_.ControlBar;
+    const ControlBarSettings& c = program().ControlBar;
     const ToolBarPlace* places[] = {&c.File, &c.Edit, &c.Vision, &c.Setup, &c.DataBase, &c.Help};
     // Rows from the stored tops, left to right within a row.
     struct Placed {
@@ -448,20 +467,20 @@ void TMainBox::applyProgramSettings() {
         order[i].bar->setVisible(order[i].place->Visible);
     }
 
-    const PositionSettings& p = program_.Position;
+    const PositionSettings& p = program().Position;
     if (p.MainWidth > 0 && p.MainHeight > 0) setGeometry(p.MainLeft, p.MainTop, p.MainWidth, p.MainHeight);
     if (p.MainState == 1) setWindowState(Qt::WindowMaximized);
     if (p.MainState == -1) setWindowState(Qt::WindowMinimized);
 
-    listView_->setColumnWidths(program_.ScoreTable.W);
-    vSplitter_->setSizes({std::max(1, height() - program_.ScoreTable.ChartHeight), program_.ScoreTable.ChartHeight});
-    hSplitter_->setSizes({program_.ScoreTable.ChartWidth, std::max(1, width() - program_.ScoreTable.ChartWidth - 115)});
+    listView_->setColumnWidths(program().ScoreTable.W);
+    vSplitter_->setSizes({std::max(1, height() - program().ScoreTable.ChartHeight), program().ScoreTable.ChartHeight});
+    hSplitter_->setSizes({program().ScoreTable.ChartWidth, std::max(1, width() - program().ScoreTable.ChartWidth - 115)});
 
-    selectTab(std::clamp(program_.ScoreIndex, 0, 6));
+    selectTab(std::clamp(program().ScoreIndex, 0, 6));
 }
 
 SetupSettings TMainBox::setupFromActions() const {
-    SetupSettings s = program_.Setup;
+    SetupSettings s = programSettings().Setup;
     auto on = [this](const char* name) { return action(name)->isChecked(); };
     s.PrevMonth = on("PrevMonthStandardAction");
     s.DecimalPoint = on("DecimalPointAction");
@@ -481,12 +500,12 @@ SetupSettings TMainBox::setupFromActions() const {
 }
 
 void TMainBox::collectProgramSettings() {
-    program_.ScoreFileName = toCp932(scoreFilePath_);
-    program_.ScoreIndex = tabBar_->currentIndex();
-    program_.Setup = setupFromActions();
+    program().ScoreFileName = toCp932(document_->path());
+    program().ScoreIndex = tabBar_->currentIndex();
+    program().Setup = setupFromActions();
     auto on = [this](const char* name) { return action(name)->isChecked(); };
 
-    ControlBarSettings& c = program_.ControlBar;
+    ControlBarSettings& c = program().ControlBar;
     ToolBarPlace* places[] = {&c.File, &c.Edit, &c.Vision, &c.Setup, &c.DataBase, &c.Help};
     for (std::size_t i = 0; i < std::size(kToolBarActions); ++i) {
         QToolBar* bar = findChild<QToolBar*>(QString::fromLatin1(kToolBars[i]));
@@ -499,7 +518,7 @@ void TMainBox::collectProgramSettings() {
             places[i]->Top = bar->y() - areaTop;
         }
     }
-    PositionSettings& p = program_.Position;
+    PositionSettings& p = program().Position;
     p.MainState = isMaximized() ? 1 : isMinimized() ? -1 : 0;
     if (p.MainState == 0) {
         // The same frame-less geometry that setGeometry() restores.
@@ -509,44 +528,38 @@ void TMainBox::collectProgramSettings() {
         p.MainWidth = g.width();
         p.MainHeight = g.height();
     }
-    program_.ScoreTable.W = listView_->columnWidths();
+    program().ScoreTable.W = listView_->columnWidths();
     const QList<int> v = vSplitter_->sizes();
-    if (v.size() == 2) program_.ScoreTable.ChartHeight = v[1];
+    if (v.size() == 2) program().ScoreTable.ChartHeight = v[1];
     const QList<int> h = hSplitter_->sizes();
-    if (!h.isEmpty()) program_.ScoreTable.ChartWidth = h[0];
+    if (!h.isEmpty()) program().ScoreTable.ChartWidth = h[0];
 }
 
 void TMainBox::applyScoreFileSettings() {
-    listView_->setColorSettings(scoreFile_.Color);
+    listView_->setColorSettings(scoreFile().Color);
     applyChartColours();
-    const OptionSettings& o = scoreFile_.Option;
+    const OptionSettings& o = scoreFile().Option;
     action("ClipBoardCopyAction")->setChecked(o.ClipCopy);
     action("TitleAction")->setChecked(o.Title);
     action("ClipBoardVisionAction")->setChecked(o.ClipVision);
     action("HeaderAction")->setChecked(!o.H.empty());
     action("FooterAction")->setChecked(!o.F.empty());
-    action("FixedMemoAction")->setChecked(!scoreFile_.Edit.M.empty());
+    action("FixedMemoAction")->setChecked(!scoreFile().Edit.M.empty());
     // The copy options mean something only while copying is on.
     action("TitleAction")->setEnabled(o.ClipCopy);
     action("ClipBoardVisionAction")->setEnabled(o.ClipCopy);
 }
 
 void TMainBox::collectScoreFileSettings() {
-    OptionSettings& o = scoreFile_.Option;
+    OptionSettings& o = scoreFile().Option;
     o.ClipCopy = action("ClipBoardCopyAction")->isChecked();
     o.Title = action("TitleAction")->isChecked();
     o.ClipVision = action("ClipBoardVisionAction")->isChecked();
 }
 
-void TMainBox::saveScoreFileSettings() {
-    collectScoreFileSettings();
-    const SettingsResult r = settingsService_->saveScoreFileSettings(scoreFilePath_.toStdString(), scoreFile_);
-    if (!r) services_.prompter->error(QString::fromStdString(r.message));
-}
-
 bool TMainBox::closeRequest() {
     if (!visibleAtClose_ || !isVisible()) return true;
-    if (modified_) return savePrompt() != Answer::Cancel;
+    if (document_->modified()) return savePrompt() != Answer::Cancel;
     return services_.prompter->confirm(u8(main_box_text::kQuit));
 }
 
@@ -557,26 +570,26 @@ void TMainBox::closeEvent(QCloseEvent* event) {
     }
     if (visibleAtClose_ && isVisible()) {
         collectProgramSettings();
-        const SettingsResult r = settingsService_->saveProgramSettings(program_);
-        if (!r) services_.prompter->error(QString::fromStdString(r.message));
-        saveScoreFileSettings();
+        document_->saveProgramSettings();
+        collectScoreFileSettings();
+        document_->saveScoreFileSettings();
     }
     event->accept();
 }
 
 Answer TMainBox::savePrompt() {
-    if (!scoreFilePath_.isEmpty()) {
+    if (!document_->path().isEmpty()) {
         const Answer a = services_.prompter->yesNoCancel(
-            QFileInfo(scoreFilePath_).fileName() + u8(main_box_text::kChangedSuffix),
+            QFileInfo(document_->path()).fileName() + u8(main_box_text::kChangedSuffix),
             u8(main_box_text::kConfirmCaption), BoxIcon::Exclamation);
         if (a == Answer::Yes) writeBook();
         return a;
     }
     const QString path = services_.dialogs->saveFile(this, u8(main_box_text::kSaveAsTitle),
                                                      u8(score_file_text::kFileFilter),
-                                                     fromCp932(program_.ScoreFileInitDir), QString());
+                                                     fromCp932(program().ScoreFileInitDir), QString());
     if (!path.isEmpty()) {
-        scoreFilePath_ = path;
+        document_->setPath(path);
         writeBook();
         return Answer::Yes;
     }
@@ -600,92 +613,27 @@ void TMainBox::showProgress(qint64 maximum) {
 void TMainBox::hideProgress() { progressBar_->hide(); }
 
 void TMainBox::setCaption() {
-    setWindowTitle(scoreFilePath_.isEmpty() ? u8(kApplicationTitle)
-                                            : u8(kApplicationTitle) + QStringLiteral(" - ") +
-                                                  QFileInfo(scoreFilePath_).fileName());
+    const QString& path = document_->path();
+    setWindowTitle(path.isEmpty() ? u8(kApplicationTitle)
+                                  : u8(kApplicationTitle) + QStringLiteral(" - ") + QFileInfo(path).fileName());
 }
 
-void TMainBox::addToHistory(const QString& path) {
-    const std::string entry = toCp932(path);
-    auto& h = program_.History;
-    h.erase(std::remove(h.begin(), h.end(), entry), h.end());
-    h.insert(h.begin(), entry);
-    if (h.size() > 10) h.resize(10);
-}
+void TMainBox::loadBook() { document_->load(action("HistoryFileAction")->isChecked()); }
 
-void TMainBox::loadBook() {
-    setEnabled(false);
-    action("SaveFileAction")->setEnabled(false);
-    settingsService_->loadScoreFileSettings(scoreFilePath_.toStdString(), scoreFile_);
-    applyScoreFileSettings();
-    for (;;) {
-        book_.clear();
-        if (scoreFilePath_.isEmpty()) break;
-        showStatus(u8(score_file_text::kReading));
-        const std::filesystem::path path = scoreFilePath_.toStdString();
-        std::uint64_t divisor = 1;
-        bool started = false;
-        const LoadResult r = loadScoreFile(path, book_, [&](std::uint64_t position, std::uint64_t size) {
-            if (!started) {
-                divisor = progressDivisor(size);
-                showProgress(static_cast<qint64>(size / divisor));
-                started = true;
-            }
-            progressBar_->setValue(static_cast<int>(position / divisor));
-        });
-        hideProgress();
-        if (r.status == LoadStatus::Loaded) {
-            setCaption();
-            showStatus(u8(score_file_text::kOpened));
-            action("SaveFileAction")->setEnabled(true);
-            if (action("HistoryFileAction")->isChecked()) addToHistory(scoreFilePath_);
-            break;
-        }
-        bool retry;
-        if (r.status == LoadStatus::CannotOpen) {
-            showStatus(u8(score_file_text::kNotReady));
-            retry = services_.prompter->retryCancel(u8(score_file_text::kCannotRead),
-                                                    u8(score_file_text::kReadErrorCaption));
-        } else {
-            showStatus(u8(score_file_text::kCannotRead));
-            retry = services_.prompter->retryCancel(
-                QString::fromStdString(loadErrorText(scoreFilePath_.toStdString(), r.code, r.line)),
-                u8(score_file_text::kReadErrorCaption));
-        }
-        if (!retry) scoreFilePath_.clear();
-    }
-    if (scoreFilePath_.isEmpty()) setWindowTitle(u8(kApplicationTitle));
-    setEnabled(true);
-}
+bool TMainBox::writeBook() { return document_->write(); }
 
-bool TMainBox::writeBook() {
-    setEnabled(false);
-    bool saved = false;
-    for (;;) {
-        showStatus(u8(score_file_text::kWriting));
-        showProgress(book_.lineCount());
-        const SaveStatus s = saveScoreFile(scoreFilePath_.toStdString(), book_, FileSystem::real(),
-                                           [this](int line, int) { progressBar_->setValue(std::min(line, 32000)); });
-        hideProgress();
-        action("SaveFileAction")->setEnabled(true);
-        if (s == SaveStatus::Saved || s == SaveStatus::SavedWithoutBackup) {
-            modified_ = false;
-            setCaption();
-            showStatus(u8(s == SaveStatus::Saved ? score_file_text::kSaved : score_file_text::kSavedWithoutBackup));
-            saveScoreFileSettings();
-            saved = true;
-            break;
-        }
-        const bool cannotCreate = s == SaveStatus::CannotCreate;
-        showStatus(u8(cannotCreate ? score_file_text::kNotReady : score_file_text::kCannotWrite));
-        if (!services_.prompter->retryCancel(
-                u8(cannotCreate ? score_file_text::kCannotCreate : score_file_text::kCannotWrite),
-                u8(score_file_text::kWriteErrorCaption))) {
-            break;
-        }
-    }
-    setEnabled(true);
-    return saved;
+void TMainBox::connectDocument() {
+    ScoreDocument* d = document_;
+    connect(d, &ScoreDocument::busyChanged, this, [this](bool busy) { setEnabled(!busy); });
+    connect(d, &ScoreDocument::statusChanged, this, &TMainBox::showStatus);
+    connect(d, &ScoreDocument::progressStarted, this, &TMainBox::showProgress);
+    connect(d, &ScoreDocument::progressAdvanced, progressBar_, &QProgressBar::setValue);
+    connect(d, &ScoreDocument::progressEnded, this, &TMainBox::hideProgress);
+    connect(d, &ScoreDocument::saveAvailableChanged, action("SaveFileAction"), &QAction::setEnabled);
+    connect(d, &ScoreDocument::scoreFileSettingsLoaded, this, &TMainBox::applyScoreFileSettings);
+    // The caption names the file that was last read or written.
+    connect(d, &ScoreDocument::bookReplaced, this, &TMainBox::setCaption);
+    connect(d, &ScoreDocument::bookSaved, this, &TMainBox::setCaption);
 }
 
 // --- The view ---------------------------------------------------------------
@@ -693,7 +641,7 @@ bool TMainBox::writeBook() {
 int TMainBox::currentTab() const { return tabBar_->currentIndex(); }
 
 ViewOptions TMainBox::viewOptions() const {
-    ViewOptions o = viewOptionsFrom(setupFromActions(), scoreFile_.Chart);
+    ViewOptions o = viewOptionsFrom(setupFromActions(), scoreFile().Chart);
     o.dateAscending = model_->ascending(ColDate);
     return o;
 }
@@ -705,13 +653,13 @@ ViewState TMainBox::viewState() const {
     s.today = services_.clock->today();
     s.currentYear = currentYear_;
     s.currentMonth = currentMonth_;
-    s.view = selectedView_ >= 0 ? &scoreFile_.DataBase[static_cast<std::size_t>(selectedView_)] : nullptr;
+    s.view = selectedView_ >= 0 ? &scoreFile().DataBase[static_cast<std::size_t>(selectedView_)] : nullptr;
     return s;
 }
 
 void TMainBox::runListPass() {
     selectedRowCount_ = -1;
-    list_ = listPass(book_, viewState(), viewOptions());
+    list_ = listPass(document_->book(), viewState(), viewOptions());
     periodLabel_->setText(fromCp932(list_.caption));
     if (list_.showPlaceholdersFirst) {
         stats_ = Statistics{};
@@ -823,28 +771,28 @@ void TMainBox::limitSplitters() {
 // --- Commands ----------------------------------------------------------------
 
 void TMainBox::NewFileActionExecute() {
-    if (modified_ && savePrompt() == Answer::Cancel) return;
+    if (document_->modified() && savePrompt() == Answer::Cancel) return;
     if (!services_.prompter->confirm(u8(main_box_text::kNewQuestion))) return;
-    scoreFilePath_.clear();
+    document_->setPath(QString());
     loadBook();
-    modified_ = false;
+    document_->setModified(false);
     showStatus(u8(score_file_text::kCreatedNew));
     PinzoTabControlChange();
 }
 
 void TMainBox::openPath(const QString& path) {
-    scoreFilePath_ = path;
+    document_->setPath(path);
     loadBook();
-    modified_ = false;
+    document_->setModified(false);
     PinzoTabControlChange();
 }
 
 void TMainBox::OpenFileActionExecute() {
-    if (modified_ && savePrompt() == Answer::Cancel) return;
+    if (document_->modified() && savePrompt() == Answer::Cancel) return;
     const QString path = services_.dialogs->openFile(this, u8(main_box_text::kOpenTitle),
-                                                     u8(score_file_text::kFileFilter), fromCp932(program_.ScoreFileInitDir));
+                                                     u8(score_file_text::kFileFilter), fromCp932(program().ScoreFileInitDir));
     if (path.isEmpty()) return;
-    if (path == scoreFilePath_) {
+    if (path == document_->path()) {
         services_.prompter->warning(u8(main_box_text::kAlreadyOpen));
         return;
     }
@@ -852,7 +800,7 @@ void TMainBox::OpenFileActionExecute() {
 }
 
 void TMainBox::SaveFileActionExecute() {
-    if (scoreFilePath_.isEmpty()) {
+    if (document_->path().isEmpty()) {
         SaveAsFileActionExecute();
         return;
     }
@@ -862,48 +810,31 @@ void TMainBox::SaveFileActionExecute() {
 void TMainBox::SaveAsFileActionExecute() {
     const QString path = services_.dialogs->saveFile(this, u8(main_box_text::kSaveAsTitle),
                                                      u8(score_file_text::kFileFilter),
-                                                     fromCp932(program_.ScoreFileInitDir),
-                                                     QFileInfo(scoreFilePath_).fileName());
+                                                     fromCp932(program().ScoreFileInitDir),
+                                                     QFileInfo(document_->path()).fileName());
     if (path.isEmpty()) return;
-    scoreFilePath_ = path;
+    document_->setPath(path);
     writeBook();
 }
 
 void TMainBox::CenterEntryActionExecute() {
-    QString path = services_.dialogs->openFile(this, u8(center_import_text::kDialogTitle),
-                                               u8(center_import_text::kFileFilter), fromCp932(program_.ScoreFileInitDir));
-    for (;;) {
-        if (path.isEmpty()) return;
-        std::vector<std::string> names;
-        showStatus(u8(center_import_text::kReading));
-        const ImportStatus status = readCentreNames(std::filesystem::path(path.toStdString()), names);
-        if (status == ImportStatus::Imported) {
-            mergeCentreNames(program_.Center, names);
-            showStatus(u8(center_import_text::kDone));
-            return;
-        }
-        if (status == ImportStatus::NothingRead) return;
-        const bool cannotOpen = status == ImportStatus::CannotOpen;
-        showStatus(u8(cannotOpen ? center_import_text::kNotReady : center_import_text::kCannotRead));
-        if (!services_.prompter->retryCancel(u8(cannotOpen ? center_import_text::kCannotRead : center_import_text::kWrongFile),
-                                             u8(center_import_text::kReadErrorCaption))) {
-            return;
-        }
-    }
+    document_->importCentres(services_.dialogs->openFile(this, u8(center_import_text::kDialogTitle),
+                                                         u8(center_import_text::kFileFilter),
+                                                         fromCp932(program().ScoreFileInitDir)));
 }
 
 void TMainBox::HistoryActionExecute(int tag) {
-    if (tag < 0 || static_cast<std::size_t>(tag) >= program_.History.size()) return;
-    const QString path = fromCp932(program_.History[static_cast<std::size_t>(tag)]);
+    if (tag < 0 || static_cast<std::size_t>(tag) >= program().History.size()) return;
+    const QString path = fromCp932(program().History[static_cast<std::size_t>(tag)]);
     if (!QFileInfo::exists(path)) {
         services_.prompter->error(u8(main_box_text::kFileNotFound));
         return;
     }
-    if (path == scoreFilePath_) {
+    if (path == document_->path()) {
         services_.prompter->warning(u8(main_box_text::kAlreadyOpen));
         return;
     }
-    if (modified_ && savePrompt() == Answer::Cancel) return;
+    if (document_->modified() && savePrompt() == Answer::Cancel) return;
     openPath(path);
 }
 
@@ -917,7 +848,7 @@ void TMainBox::syncToolBarActions() {
 }
 
 void TMainBox::refreshHistoryMenu() {
-    const int n = action("HistoryFileAction")->isChecked() ? static_cast<int>(std::min<std::size_t>(program_.History.size(), 10)) : 0;
+    const int n = action("HistoryFileAction")->isChecked() ? static_cast<int>(std::min<std::size_t>(program().History.size(), 10)) : 0;
     const QFontMetrics metrics(font());
     for (int i = 0; i < 10; ++i) {
         QAction* a = action(("HistoryAction" + std::to_string((i + 1) % 10)).c_str());
@@ -928,7 +859,7 @@ void TMainBox::refreshHistoryMenu() {
             a->setVisible(n > i);
         }
         if (i >= n) continue;
-        const QString path = fromCp932(program_.History[static_cast<std::size_t>(i)]);
+        const QString path = fromCp932(program().History[static_cast<std::size_t>(i)]);
         const QString accel = i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QStringLiteral("&0 ");
         a->setText(accel + minimizeName(path, metrics, 200));
         a->setToolTip(minimizeName(path, metrics, 540) + u8(main_box_text::kOpenHistorySuffix));
@@ -943,18 +874,18 @@ void TMainBox::refreshHistoryMenu() {
 }
 
 void TMainBox::ChartActionExecute() {
-    TChartBox box(scoreFile_.Chart, scoreFile_.ChartColor, program_.Position.Custom, *services_.prompter, this);
+    TChartBox box(scoreFile().Chart, scoreFile().ChartColor, program().Position.Custom, *services_.prompter, this);
     const int result = services_.dialogRunner->run(box);
-    program_.Position.Custom = box.position();
+    program().Position.Custom = box.position();
     if (result != QDialog::Accepted) return;
     applyChartSettings(box.chart(), box.chartColours());
 }
 
 void TMainBox::applyChartSettings(const ChartSettings& chart, const ChartColorSettings& colours) {
-    const bool pointStepChanged = chart.PointStep != scoreFile_.Chart.PointStep;
-    const bool avgMonthlyChanged = chart.AvgMonthly != scoreFile_.Chart.AvgMonthly;
-    scoreFile_.Chart = chart;
-    scoreFile_.ChartColor = colours;
+    const bool pointStepChanged = chart.PointStep != scoreFile().Chart.PointStep;
+    const bool avgMonthlyChanged = chart.AvgMonthly != scoreFile().Chart.AvgMonthly;
+    scoreFile().Chart = chart;
+    scoreFile().ChartColor = colours;
     applyChartColours();
     setEnabled(false);
     if (pointStepChanged) {
@@ -978,7 +909,7 @@ void TMainBox::CBCopyActionExecute() {
     }
     std::vector<int> positions;
     for (int r : rows) positions.push_back(QString::fromStdString(model_->row(r).cellText(ColPos)).toInt());
-    services_.desktop->copyText(fromCp932(scoreFileCopy(book_, positions)));
+    services_.desktop->copyText(fromCp932(scoreFileCopy(document_->book(), positions)));
 }
 
 bool TMainBox::shellOpen(const QString& text) {
@@ -1010,7 +941,7 @@ void TMainBox::DelResistryActionExecute(int tag) {
                                    BoxIcon::Exclamation, true)) {
         return;
     }
-    const SettingsResult r = settingsService_->deleteSettings(tag);
+    const SettingsResult r = document_->settings().deleteSettings(tag);
     if (!r) services_.prompter->inform(QString::fromStdString(r.message), u8(kApplicationTitle));
     // Closing a hidden window asks nothing and writes nothing.
     visibleAtClose_ = false;
@@ -1032,9 +963,9 @@ void TMainBox::ScorePeriodActionExecute(int tag) {
 
 void TMainBox::ScorePeriodChangeActionExecute(int tag) {
     if (tag == 0) {
-        TDateBox box(reference_, action("YearAction")->isChecked(), program_.Position.Date, *services_.prompter, this);
+        TDateBox box(reference_, action("YearAction")->isChecked(), program().Position.Date, *services_.prompter, this);
         const int result = services_.dialogRunner->run(box);
-        program_.Position.Date = box.position();
+        program().Position.Date = box.position();
         if (result != QDialog::Accepted) return;
         reference_ = box.reference();
         PinzoTabControlChange();
@@ -1056,7 +987,7 @@ void TMainBox::DataBaseActionExecute(int tag) {
         }
     } else {
         selectedView_ = tag - 1;
-        const int period = std::clamp(scoreFile_.DataBase[static_cast<std::size_t>(tag - 1)].Period, 0, 6);
+        const int period = std::clamp(scoreFile().DataBase[static_cast<std::size_t>(tag - 1)].Period, 0, 6);
         if (tabBar_->currentIndex() != period) {
             selectTab(period);
             PinzoTabControlChange();

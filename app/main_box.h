@@ -36,6 +36,7 @@ namespace pinzo {
 class PinzoActionManager;
 class ScoreListModel;
 class ScoreListView;
+class ScoreDocument;
 class TChartBox;
 class ChartWidget;
 
@@ -101,17 +102,16 @@ public:
     void refreshDatabaseHints();
 
     // State, for the commands of other windows and for tests.
-    const ScoreBook& book() const { return book_; }
-    ScoreBook& book() { return book_; }
-    const QString& scoreFilePath() const { return scoreFilePath_; }
-    void setScoreFilePath(const QString& path) { scoreFilePath_ = path; }
-    bool modified() const { return modified_; }
-    void setModified(bool on) { modified_ = on; }
+    ScoreDocument& document() const { return *document_; }
+    const ScoreBook& book() const;
+    const QString& scoreFilePath() const;
+    bool modified() const;
+    void setModified(bool on);
     Date referenceDate() const { return reference_; }
     void setReferenceDate(Date d) { reference_ = d; }
     int selectedDatabaseView() const { return selectedView_; }
-    const ProgramSettings& programSettings() const { return program_; }
-    ScoreFileSettings& scoreFileSettings() { return scoreFile_; }
+    const ProgramSettings& programSettings() const;
+    ScoreFileSettings& scoreFileSettings() { return scoreFile(); }
     const ListResult& listResult() const { return list_; }
     const Statistics& statistics() const { return stats_; }
     const ChartData& chartData() const { return chartData_; }
@@ -123,9 +123,8 @@ public:
     QString statusText() const;
     QAction* action(const char* name) const;
     int currentTab() const;
-    SettingsService& settings() { return *settingsService_; }
     // The real boxes need the window as their parent, so they come after it.
-    void setPrompter(Prompter* prompter) { services_.prompter = prompter; }
+    void setPrompter(Prompter* prompter);
 
 signals:
     // The program should end: the window was closed while hidden.
@@ -142,12 +141,14 @@ private:
     void collectProgramSettings();
     void applyScoreFileSettings();
     void collectScoreFileSettings();
-    void saveScoreFileSettings();
+    void connectDocument();
+    ProgramSettings& program();
+    ScoreFileSettings& scoreFile();
+    const ScoreFileSettings& scoreFile() const;
     void showStatus(const QString& text);
     void showProgress(qint64 maximum);
     void hideProgress();
     void setCaption();
-    void addToHistory(const QString& path);
     void runListPass();
     void runStatisticsPass();
     void rebuildView();
@@ -167,12 +168,7 @@ private:
 
     MainBoxServices services_;
     DialogRunner ownRunner_;
-    std::unique_ptr<SettingsService> settingsService_;
-    ScoreBook book_;
-    ProgramSettings program_;
-    ScoreFileSettings scoreFile_;
-    QString scoreFilePath_;
-    bool modified_ = false;
+    ScoreDocument* document_ = nullptr;
     Date reference_;
     int currentYear_ = 0;
     int currentMonth_ = 0;

@@ -155,10 +155,10 @@ void TMainBox::buildCharts() {
                 const QPointF at = avgChart_->pointPosition(k, s);
                 if (prev && s - prevSlot > 1) {
                     if (!avgChart_->view3D()) {
-                        p.setPen(QPen(series.color, scoreFile_.Chart.AvgLine));
+                        p.setPen(QPen(series.color, scoreFile().Chart.AvgLine));
                         p.drawLine(at, *prev);
                     } else {
-                        p.setPen(QPen(Qt::black, scoreFile_.Chart.AvgLine));
+                        p.setPen(QPen(Qt::black, scoreFile().Chart.AvgLine));
                         p.setBrush(series.color);
                         const QPointF band[] = {at, *prev, *prev + QPointF(depth.x(), -depth.y()),
                                                 at + QPointF(depth.x(), -depth.y())};
@@ -183,7 +183,7 @@ void TMainBox::buildCharts() {
 }
 
 void TMainBox::applyChartColours() {
-    const ChartColorSettings& c = scoreFile_.ChartColor;
+    const ChartColorSettings& c = scoreFile().ChartColor;
     const Colour point[] = {c.PointGamesColor,   c.PointSeriesColor,  c.PointSeriesColor1, c.PointSeriesColor1,
                             c.PointSeriesColor2, c.PointSeriesColor2, c.PointSeriesColor3};
     const Colour average[] = {c.AvgGamesColor,   c.AvgSeriesColor,  c.AvgSeriesColor1, c.AvgSeriesColor1,
@@ -194,7 +194,7 @@ void TMainBox::applyChartColours() {
         pointChart_->setSeriesColor(k, qColor(point[k]));
         avgChart_->setSeriesColor(k, qColor(average[k]));
     }
-    avgChart_->setSeriesColor(kCountsSeries, qColor(scoreFile_.Chart.AvgCountsColor));
+    avgChart_->setSeriesColor(kCountsSeries, qColor(scoreFile().Chart.AvgCountsColor));
     pointChart_->setBackground(background(c.PointColor, c.PointGradient, c.PointStartColor, c.PointEndColor,
                                           c.PointDirection));
     avgChart_->setBackground(background(c.AvgColor, c.AvgGradient, c.AvgStartColor, c.AvgEndColor, c.AvgDirection));
@@ -203,7 +203,7 @@ void TMainBox::applyChartColours() {
 }
 
 void TMainBox::fillCharts() {
-    const ChartSettings& c = scoreFile_.Chart;
+    const ChartSettings& c = scoreFile().Chart;
     chartData_ = pinzo::fillCharts(stats_, c.PointStep, c.AvgMonthly, services_.clock->today());
     const ChartData& d = chartData_;
     pointChart_->beginUpdate();
@@ -237,7 +237,7 @@ void TMainBox::fillCharts() {
 }
 
 void TMainBox::drawCharts() {
-    ChartSettings& c = scoreFile_.Chart;
+    ChartSettings& c = scoreFile().Chart;
     // Values from an edited settings file that the charts cannot use.
     if (c.Point3D < 1 || c.Point3D > 100) c.Point3D = 25;
     if (c.PointWidthPercent < 1 || c.PointWidthPercent > 100) c.PointWidthPercent = 100;
@@ -249,7 +249,7 @@ void TMainBox::drawCharts() {
     ChartValueAxis right = avgChart_->rightAxis();
     right.visible = c.AvgCountsGame;
 
-    const int g = selectedView_ >= 0 ? scoreFile_.DataBase[static_cast<std::size_t>(selectedView_)].Game : c.ChartIndex;
+    const int g = selectedView_ >= 0 ? scoreFile().DataBase[static_cast<std::size_t>(selectedView_)].Game : c.ChartIndex;
     for (int k = 0; k < kCategories; ++k) {
         pointChart_->setSeriesActive(k, false);
         avgChart_->setSeriesActive(k, false);

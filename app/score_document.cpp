@@ -1,0 +1,158 @@
+#include "app/score_document.h"
+
+#include <algorithm>
+
+#include "core/center_import.h"
+#include "core/file_system.h"
+#include "core/score_file.h"
+#include "platform/prompter.h"
+#include "platform/qt_text.h"
+
+namespace pinzo {
+
+namespace {
+
+QString u8(const char* text) { return QString::fromUtf8(text); }
+
+}  // namespace
+
+ScoreDocument::ScoreDocument(const std::filesystem::path& programFolder, KeyTree& keyTree, QObject* parent)
+    : QObject(parent), settings_(std::make_unique<SettingsService>(programFolder, keyTree)) {}
+
+ScoreDocument::~ScoreDocument() = default;
+
+void ScoreDocument::loadProgramSettings(const ProgramSettings& defaults) {
+    program_ = settings_->loadProgramSettings(defaults);
+    setPath(fromCp932(program_.ScoreFileName));
+}
+
+bool ScoreDocument::saveProgramSettings() {
+    const SettingsResult r = settings_->saveProgramSettings(program_);
+    if (!r) prompter_->error(QString::fromStdString(r.message));
+    return static_cast<bool>(r);
+}
+
+bool ScoreDocument::saveScoreFileSettings() {
+    const SettingsResult r = settings_->saveScoreFileSettings(path_.toStdString(), scoreFile_);
+    if (!r) prompter_->error(QString::fromStdString(r.message));
+    return static_cast<bool>(r);
+}
+
+void ScoreDocument::setPath(const QString& path) {
+    if (path == path_) return;
+    path_ = path;
+    emit pathChanged(path_);
+}
+
+void ScoreDocument::setModified(bool on) {
+    if (on == modified_) return;
+    modified_ = on;
+    emit modifiedChanged(on);
+}
+
+void ScoreDocument::markEdited() {
+    setModified(true);
+    emit bookEdited();
+}
+
+void ScoreDocument::addToHistory(const QString& path) {
+    const std::string entry = toCp932(path);
+    auto& h = program_.History;
+    h.erase(std::remove(h.begin(), h.end(), entry), h.end());
+    h.insert(h.begin(), entry);
+    if (h.size() > static_cast<std::size_t>(kMaxHistory)) h.resize(kMaxHistory);
+}
+
+void ScoreDocument::load(bool remember) {
+    emit busyChanged(true);
+    emit saveAvailableChanged(false);
+    settings_->loadScoreFileSettings(path_.toStdString(), scoreFile_);
+    emit scoreFileSettingsLoaded();
+    for (;;) {
+        book_.clear();
+        if (path_.isEmpty()) break;
+        emit statusChanged(u8(score_file_text::kReading));
+        const std::filesystem::path file = path_.toStdString();
+        std::uint64_t divisor = 1;
+        bool started = false;
+        const LoadResult r = loadScoreFile(file, book_, [&](std::uint64_t position, std::uint64_t size) {
+            if (!started) {
+                divisor = progressDivisor(size);
+                emit progressStarted(static_cast<qint64>(size / divisor));
+                started = true;
+            }
+            emit progressAdvanced(static_cast<int>(position / divisor));
+        });
+        emit progressEnded();
+        if (r.status == LoadStatus::Loaded) {
+            emit statusChanged(u8(score_file_text::kOpened));
+            emit saveAvailableChanged(true);
+            if (remember) addToHistory(path_);
+            break;
+        }
+        bool retry;
+        if (r.status == LoadStatus::CannotOpen) {
+            emit statusChanged(u8(score_file_text::kNotReady));
+            retry = prompter_->retryCancel(u8(score_file_text::kCannotRead), u8(score_file_text::kReadErrorCaption));
+        } else {
+            emit statusChanged(u8(score_file_text::kCannotRead));
+            retry = prompter_->retryCancel(QString::fromStdString(loadErrorText(path_.toStdString(), r.code, r.line)),
+                                           u8(score_file_text::kReadErrorCaption));
+        }
+        if (!retry) setPath(QString());
+    }
+    emit bookReplaced();
+    emit busyChanged(false);
+}
+
+bool ScoreDocument::write() {
+    emit busyChanged(true);
+    bool saved = false;
+    for (;;) {
+        emit statusChanged(u8(score_file_text::kWriting));
+        emit progressStarted(book_.lineCount());
+        const SaveStatus s = saveScoreFile(path_.toStdString(), book_, FileSystem::real(),
+                                           [this](int line, int) { emit progressAdvanced(std::min(line, 32000)); });
+        emit progressEnded();
+        emit saveAvailableChanged(true);
+        if (s == SaveStatus::Saved || s == SaveStatus::SavedWithoutBackup) {
+            setModified(false);
+            emit bookSaved();
+            emit statusChanged(u8(s == SaveStatus::Saved ? score_file_text::kSaved : score_file_text::kSavedWithoutBackup));
+            saveScoreFileSettings();
+            saved = true;
+            break;
+        }
+        const bool cannotCreate = s == SaveStatus::CannotCreate;
+        emit statusChanged(u8(cannotCreate ? score_file_text::kNotReady : score_file_text::kCannotWrite));
+        if (!prompter_->retryCancel(u8(cannotCreate ? score_file_text::kCannotCreate : score_file_text::kCannotWrite),
+                                    u8(score_file_text::kWriteErrorCaption))) {
+            break;
+        }
+    }
+    emit busyChanged(false);
+    return saved;
+}
+
+void ScoreDocument::importCentres(const QString& file) {
+    for (;;) {
+        if (file.isEmpty()) return;
+        std::vector<std::string> names;
+        emit statusChanged(u8(center_import_text::kReading));
+        const ImportStatus status = readCentreNames(std::filesystem::path(file.toStdString()), names);
+        if (status == ImportStatus::Imported) {
+            mergeCentreNames(program_.Center, names);
+            emit statusChanged(u8(center_import_text::kDone));
+            return;
+        }
+        if (status == ImportStatus::NothingRead) return;
+        const bool cannotOpen = status == ImportStatus::CannotOpen;
+        emit statusChanged(u8(cannotOpen ? center_import_text::kNotReady : center_import_text::kCannotRead));
+        if (!prompter_->retryCancel(u8(cannotOpen ? center_import_text::kCannotRead : center_import_text::kWrongFile),
+                                    u8(center_import_text::kReadErrorCaption))) {
+            return;
+        }
+    }
+}
+
+}  // namespace pinzo

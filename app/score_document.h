@@ -1,0 +1,98 @@
+#pragma once
+// The document: the score book, its path and modified mark, both settings
+// groups and the service that stores them, and the flows that load and write
+// the book (with their Retry/Cancel loops and statuses), the file history and
+// the centre import. It owns no widget; the window follows its signals.
+
+#include <QObject>
+#include <QString>
+
+#include <filesystem>
+#include <memory>
+
+#include "core/score_book.h"
+#include "core/settings/settings_model.h"
+#include "core/settings/settings_service.h"
+#include "dialogs/book_access.h"
+
+namespace pinzo {
+
+class Prompter;
+
+class ScoreDocument : public QObject, public BookAccess {
+    Q_OBJECT
+public:
+    ScoreDocument(const std::filesystem::path& programFolder, KeyTree& keyTree, QObject* parent = nullptr);
+    ~ScoreDocument() override;
+
+    // The real boxes need the window, so they may come after the document.
+    void setPrompter(Prompter* prompter) { prompter_ = prompter; }
+
+    SettingsService& settings() { return *settings_; }
+    ProgramSettings& programSettings() { return program_; }
+    const ProgramSettings& programSettings() const { return program_; }
+    ScoreFileSettings& scoreFileSettings() { return scoreFile_; }
+    const ScoreFileSettings& scoreFileSettings() const { return scoreFile_; }
+    // The program settings from the store; the remembered score file
+    // becomes the path.
+    void loadProgramSettings(const ProgramSettings& defaults);
+    // A failure is reported; false then.
+    bool saveProgramSettings();
+    bool saveScoreFileSettings();
+
+    ScoreBook& book() { return book_; }
+    const ScoreBook& book() const override { return book_; }
+    const QString& path() const { return path_; }
+    void setPath(const QString& path);
+    bool modified() const { return modified_; }
+    void setModified(bool on);
+
+    // The score-file settings of the path, then the book from it; a failed
+    // read offers Retry, Cancel leaves an empty, unnamed book. remember:
+    // a loaded path heads the file history.
+    void load(bool remember);
+    // The book to the path; true when written.
+    bool write();
+    // Centre names from a text file, Retry repeating the whole import.
+    void importCentres(const QString& file);
+    void addToHistory(const QString& path);
+
+    // BookAccess.
+    DateIndex& dateIndex() override { return book_.dateIndex(); }
+    int removeDay(std::string_view date) override { return book_.removeDay(date); }
+    bool appendPage(const NewPage& page) override { return book_.appendPage(page); }
+    const std::vector<std::string>& centres() const override { return program_.Center; }
+    void setCentres(std::vector<std::string> names) override { program_.Center = std::move(names); }
+    const std::vector<std::string>& events() const override { return program_.Event; }
+    void setEvents(std::vector<std::string> names) override { program_.Event = std::move(names); }
+    void markEdited() override;
+
+signals:
+    // A load ended: the book, its path and the score-file settings are new.
+    void bookReplaced();
+    void bookEdited();
+    void bookSaved();
+    void pathChanged(const QString& path);
+    void modifiedChanged(bool modified);
+    // Before the book is read: the score-file settings of the new path.
+    void scoreFileSettingsLoaded();
+    // Whether there is a loaded or written file to save to.
+    void saveAvailableChanged(bool available);
+    // While loading or writing no second command may start.
+    void busyChanged(bool busy);
+    void statusChanged(const QString& text);
+    void progressStarted(qint64 maximum);
+    void progressAdvanced(int value);
+    void progressEnded();
+
+private:
+    std::unique_ptr<SettingsService> settings_;
+    Prompter* prompter_ = nullptr;
+    ScoreBook book_;
+    ProgramSettings program_;
+    ScoreFileSettings scoreFile_;
+    QString path_;
+    bool modified_ = false;
+};
+
+}  // namespace pinzo

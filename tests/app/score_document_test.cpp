@@ -1,0 +1,95 @@
+// The document without a window: loading with its signals, and the narrow
+// view of the book that the editing dialogs get.
+
+#include "app/score_document.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include "app/qsettings_backend.h"
+#include "tests/core/test_support.h"
+#include "tests/support/scripted_prompter.h"
+
+namespace pinzo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScoreDocumentTest : public ::testing::Test {
+protected:
+    test::TempDir dir;
+    test::ScriptedPrompter prompter;
+    std::unique_ptr<QSettingsKeyTree> tree;
+    std::unique_ptr<ScoreDocument> document;
+
+    void SetUp() override {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString((dir / "config").string()));
+        tree = std::make_unique<QSettingsKeyTree>();
+        document = std::make_unique<ScoreDocument>(dir / "program", *tree);
+        document->setPrompter(&prompter);
+    }
+    void loadSample() {
+        fs::copy_file(fs::path(PINZO_DATA) / "sample.txt", dir / "sample.txt");
+        document->setPath(QString::fromStdString((dir / "sample.txt").string()));
+        document->load(true);
+    }
+};
+
+TEST_F(ScoreDocumentTest, LoadingReplacesTheBookAndHeadsTheHistory) {
+    QSignalSpy replaced(document.get(), &ScoreDocument::bookReplaced);
+    QSignalSpy saveAvailable(document.get(), &ScoreDocument::saveAvailableChanged);
+    QSignalSpy statuses(document.get(), &ScoreDocument::statusChanged);
+    loadSample();
+    EXPECT_EQ(document->book().pageCount(), 300);
+    EXPECT_EQ(replaced.count(), 1);
+    ASSERT_GE(saveAvailable.count(), 1);
+    EXPECT_TRUE(saveAvailable.last().at(0).toBool());
+    EXPECT_EQ(statuses.last().at(0).toString(), QStringLiteral("スコアファイルを開きました。"));
+    ASSERT_EQ(document->programSettings().History.size(), 1u);
+    EXPECT_FALSE(document->modified());
+}
+
+TEST_F(ScoreDocumentTest, AFileThatCannotBeReadLeavesAnUnnamedEmptyBook) {
+    QSignalSpy path(document.get(), &ScoreDocument::pathChanged);
+    document->setPath(QString::fromStdString((dir / "missing.txt").string()));
+    prompter.answers = {0};
+    document->load(true);
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0].caption, QStringLiteral("読み込みエラー"));
+    EXPECT_TRUE(document->path().isEmpty());
+    EXPECT_EQ(path.count(), 2) << "named, then unnamed";
+    EXPECT_TRUE(document->book().empty());
+    EXPECT_TRUE(document->programSettings().History.empty());
+}
+
+TEST_F(ScoreDocumentTest, AnEditThroughTheBookAccessMarksTheBookModified) {
+    loadSample();
+    BookAccess& access = *document;
+    QSignalSpy edited(document.get(), &ScoreDocument::bookEdited);
+    QSignalSpy modified(document.get(), &ScoreDocument::modifiedChanged);
+    const std::string day(access.book().page(0).date());
+    const int pages = access.book().pageCount();
+    const int removed = access.removeDay(day);
+    ASSERT_GT(removed, 0);
+    NewPage page;
+    page.date = day;
+    page.scoreLine = "200";
+    ASSERT_TRUE(access.appendPage(page));
+    access.setCentres({"A", "B"});
+    access.setEvents({"E"});
+    access.markEdited();
+    EXPECT_EQ(access.book().pageCount(), pages - removed + 1);
+    EXPECT_EQ(access.book().page(access.book().pageCount() - 1).date(), day) << "the day goes to the end";
+    EXPECT_EQ(document->programSettings().Center, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(access.events(), std::vector<std::string>{"E"});
+    EXPECT_TRUE(document->modified());
+    EXPECT_EQ(edited.count(), 1);
+    ASSERT_EQ(modified.count(), 1);
+    EXPECT_TRUE(modified[0].at(0).toBool());
+}
+
+}  // namespace
+}  // namespace pinzo
