@@ -13,6 +13,7 @@
 #include "platform/desktop.h"
 #include "platform/dialog_runner.h"
 #include "app/main_box_text.h"
+#include "app/period_view.h"
 #include "platform/file_dialogs.h"
 #include "platform/prompter.h"
 #include "core/charts.h"
@@ -37,6 +38,7 @@ class PinzoActionManager;
 class ScoreListModel;
 class ScoreListView;
 class ScoreDocument;
+class ScoreCharts;
 class TChartBox;
 class ChartWidget;
 
@@ -107,16 +109,16 @@ public:
     const QString& scoreFilePath() const;
     bool modified() const;
     void setModified(bool on);
-    Date referenceDate() const { return reference_; }
-    void setReferenceDate(Date d) { reference_ = d; }
-    int selectedDatabaseView() const { return selectedView_; }
+    Date referenceDate() const { return view_.reference(); }
+    void setReferenceDate(Date d) { view_.setReference(d); }
+    int selectedDatabaseView() const { return view_.databaseView(); }
     const ProgramSettings& programSettings() const;
     ScoreFileSettings& scoreFileSettings() { return scoreFile(); }
-    const ListResult& listResult() const { return list_; }
-    const Statistics& statistics() const { return stats_; }
-    const ChartData& chartData() const { return chartData_; }
-    ChartWidget* pointChart() const { return pointChart_; }
-    ChartWidget* avgChart() const { return avgChart_; }
+    const ListResult& listResult() const { return view_.list(); }
+    const Statistics& statistics() const { return view_.statistics(); }
+    const ChartData& chartData() const;
+    ChartWidget* pointChart() const;
+    ChartWidget* avgChart() const;
     ScoreListModel* scoreListModel() const { return model_; }
     ScoreListView* scoreListView() const { return listView_; }
     QTabBar* tabs() const { return tabBar_; }
@@ -154,7 +156,6 @@ private:
     void rebuildView();
     void rebuildList();
     void selectTab(int index);
-    void buildCharts();
     void applyChartColours();
     void showSummary();
     void updateNavigation();
@@ -169,21 +170,9 @@ private:
     MainBoxServices services_;
     DialogRunner ownRunner_;
     ScoreDocument* document_ = nullptr;
-    Date reference_;
-    int currentYear_ = 0;
-    int currentMonth_ = 0;
-    int shiftState_ = 0;
-    int selectedView_ = -1;
-    int standardViewTab_ = 0;
-    int selectedRowCount_ = 0;
+    PeriodView view_;
     bool visibleAtClose_ = true;
-    ListResult list_;
-    Statistics stats_;
-    ChartData chartData_;
-    ChartWidget* pointChart_ = nullptr;
-    ChartWidget* avgChart_ = nullptr;
-    QLabel* commonGameLabel_ = nullptr;
-    QPlainTextEdit* avgMemo_ = nullptr;
+    ScoreCharts* charts_ = nullptr;
 
     PinzoActionManager* actions_ = nullptr;
     ScoreListModel* model_ = nullptr;
@@ -201,7 +190,6 @@ private:
     QWidget* hgPanel_ = nullptr;
     QWidget* hsPanel_ = nullptr;
     QSplitter* vSplitter_ = nullptr;
-    QSplitter* hSplitter_ = nullptr;
     QWidget* chartPanel_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
     std::vector<QToolBar*> toolBars_;

@@ -23,5 +23,18 @@ inline constexpr const char* kNoBrowser = "ブラウザが起動できません�
 // The maker's web site; only addresses below it need the connection check.
 inline constexpr const char* kMakerSite = "https://pinzo.example.org/";
 inline constexpr const char* kHelpFile = "pinzo4.html";
+inline constexpr const char* kLifetimeCaption = "生涯スコア";
+inline constexpr const char* kWholeList = "全体";
+inline constexpr const char* kGameTotal = "G 合計";
+inline constexpr const char* kAverage = "Avg.";
+inline constexpr const char* kHighGame = "H/G";
+inline constexpr const char* kHighSeries = "H/S";
+inline constexpr const char* kAllGames = "すべてのゲーム";
+inline constexpr const char* kPointChartTitle = "    得点分布表";
+inline constexpr const char* kAvgCountsChartTitle = "アベレージ表＋ゲーム数";
+inline constexpr const char* kAvgChartTitle = "　　アベレージ表";
+// Around a database view's title in its status text.
+inline constexpr const char* kDatabaseHintOpen = "「";
+inline constexpr const char* kDatabaseHintClose = "」のスコアデータを表示します。";
 inline constexpr const char* kTabs[] = {"生涯", "年間", "月間", "１ヵ年", "６ヵ月", "４ヵ月", "３ヵ月"};
 }  // namespace pinzo::main_box_text

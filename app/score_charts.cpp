@@ -1,19 +1,18 @@
-// The two charts of the main window: their designed looks, filling them
-// from the statistics and applying the chart settings.
+#include "app/score_charts.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QTabBar>
+#include <QSplitter>
 #include <QTextCursor>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
-#include "app/main_box.h"
-
-#include <QSplitter>
-#include "platform/qt_text.h"
+#include "app/main_box_text.h"
 #include "chart/chart_widget.h"
+#include "platform/qt_text.h"
 
 namespace pinzo {
 
@@ -67,9 +66,58 @@ void frameFlatChart(const ChartWidget* chart, QPainter& p, const QRect& plot) {
     p.drawPolyline(corners, 5);
 }
 
+QLabel* label(const char* name, const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
 }  // namespace
 
-void TMainBox::buildCharts() {
+void keepChartSettingsDrawable(ChartSettings& c) {
+    if (c.Point3D < 1 || c.Point3D > 100) c.Point3D = 25;
+    if (c.PointWidthPercent < 1 || c.PointWidthPercent > 100) c.PointWidthPercent = 100;
+    if (c.Avg3D < 1 || c.Avg3D > 100) c.Avg3D = 100;
+    if (c.AvgCountsWidthPercent < 1 || c.AvgCountsWidthPercent > 100) c.AvgCountsWidthPercent = 80;
+}
+
+ScoreCharts::ScoreCharts(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("ChartPanel"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    hSplitter_ = new QSplitter(Qt::Horizontal, this);
+    hSplitter_->setObjectName(QStringLiteral("HSplitter"));
+    buildCharts();
+    hSplitter_->addWidget(pointChart_);
+    hSplitter_->addWidget(avgChart_);
+    layout->addWidget(hSplitter_, 1);
+
+    auto* avgPanel = new QWidget(this);
+    avgPanel->setObjectName(QStringLiteral("AvgPanel"));
+    avgPanel->setFixedWidth(kAvgPanelWidth);
+    auto* avgLayout = new QVBoxLayout(avgPanel);
+    avgLayout->setContentsMargins(0, 0, 0, 0);
+    commonGameLabel_ = label("CommonGameLabel", QString::fromUtf8(main_box_text::kAllGames), avgPanel);
+    commonGameLabel_->setAlignment(Qt::AlignCenter);
+    avgLayout->addWidget(commonGameLabel_);
+    avgMemo_ = new QPlainTextEdit(avgPanel);
+    avgMemo_->setObjectName(QStringLiteral("AvgMemo"));
+    avgMemo_->setReadOnly(true);
+    avgMemo_->setFocusPolicy(Qt::NoFocus);
+    avgMemo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    avgMemo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont fixed(QStringLiteral("ＭＳ ゴシック"));
+    fixed.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic"),
+                       QStringLiteral("Noto Sans Mono CJK JP")});
+    fixed.setStyleHint(QFont::TypeWriter);
+    fixed.setFixedPitch(true);
+    fixed.setPixelSize(12);
+    avgMemo_->setFont(fixed);
+    avgLayout->addWidget(avgMemo_, 1);
+    layout->addWidget(avgPanel);
+}
+
+void ScoreCharts::buildCharts() {
     pointChart_ = new ChartWidget(hSplitter_);
     pointChart_->setObjectName(QStringLiteral("PointChart"));
     pointChart_->setMinimumWidth(160);
@@ -77,7 +125,7 @@ void TMainBox::buildCharts() {
     avgChart_->setObjectName(QStringLiteral("AvgChart"));
 
     pointChart_->beginUpdate();
-    pointChart_->setTitle(chartTitle(QStringLiteral("    得点分布表"), font()));
+    pointChart_->setTitle(chartTitle(QString::fromUtf8(main_box_text::kPointChartTitle), font()));
     ChartBottomAxis bottom;
     bottom.automatic = false;
     bottom.labels = ChartBottomLabels::Values;
@@ -112,7 +160,7 @@ void TMainBox::buildCharts() {
     pointChart_->endUpdate();
 
     avgChart_->beginUpdate();
-    avgChart_->setTitle(chartTitle(QStringLiteral("アベレージ表＋ゲーム数"), font()));
+    avgChart_->setTitle(chartTitle(QString::fromUtf8(main_box_text::kAvgCountsChartTitle), font()));
     ChartBottomAxis months;
     months.automatic = false;
     months.inverted = true;
@@ -155,10 +203,10 @@ void TMainBox::buildCharts() {
                 const QPointF at = avgChart_->pointPosition(k, s);
                 if (prev && s - prevSlot > 1) {
                     if (!avgChart_->view3D()) {
-                        p.setPen(QPen(series.color, scoreFile().Chart.AvgLine));
+                        p.setPen(QPen(series.color, avgLine_));
                         p.drawLine(at, *prev);
                     } else {
-                        p.setPen(QPen(Qt::black, scoreFile().Chart.AvgLine));
+                        p.setPen(QPen(Qt::black, avgLine_));
                         p.setBrush(series.color);
                         const QPointF band[] = {at, *prev, *prev + QPointF(depth.x(), -depth.y()),
                                                 at + QPointF(depth.x(), -depth.y())};
@@ -177,13 +225,12 @@ void TMainBox::buildCharts() {
     avgChart_->addSeries(gameCounts);
     avgChart_->setAfterDraw([this](QPainter& p, const QRect& plot) { frameFlatChart(avgChart_, p, plot); });
     avgChart_->setAllowScroll([this](double minimum, double maximum) {
-        return minimum >= -0.5 && maximum <= (list_.monthSlotCount - 1) + 0.5;
+        return minimum >= -0.5 && maximum <= (monthSlotCount_ - 1) + 0.5;
     });
     avgChart_->endUpdate();
 }
 
-void TMainBox::applyChartColours() {
-    const ChartColorSettings& c = scoreFile().ChartColor;
+void ScoreCharts::applyColours(const ChartColorSettings& c, Colour countsColour) {
     const Colour point[] = {c.PointGamesColor,   c.PointSeriesColor,  c.PointSeriesColor1, c.PointSeriesColor1,
                             c.PointSeriesColor2, c.PointSeriesColor2, c.PointSeriesColor3};
     const Colour average[] = {c.AvgGamesColor,   c.AvgSeriesColor,  c.AvgSeriesColor1, c.AvgSeriesColor1,
@@ -194,7 +241,7 @@ void TMainBox::applyChartColours() {
         pointChart_->setSeriesColor(k, qColor(point[k]));
         avgChart_->setSeriesColor(k, qColor(average[k]));
     }
-    avgChart_->setSeriesColor(kCountsSeries, qColor(scoreFile().Chart.AvgCountsColor));
+    avgChart_->setSeriesColor(kCountsSeries, qColor(countsColour));
     pointChart_->setBackground(background(c.PointColor, c.PointGradient, c.PointStartColor, c.PointEndColor,
                                           c.PointDirection));
     avgChart_->setBackground(background(c.AvgColor, c.AvgGradient, c.AvgStartColor, c.AvgEndColor, c.AvgDirection));
@@ -202,9 +249,8 @@ void TMainBox::applyChartColours() {
     avgChart_->endUpdate();
 }
 
-void TMainBox::fillCharts() {
-    const ChartSettings& c = scoreFile().Chart;
-    chartData_ = pinzo::fillCharts(stats_, c.PointStep, c.AvgMonthly, services_.clock->today());
+void ScoreCharts::fill(const Statistics& stats, bool pointStep, bool avgMonthly, Date today) {
+    chartData_ = fillCharts(stats, pointStep, avgMonthly, today);
     const ChartData& d = chartData_;
     pointChart_->beginUpdate();
     avgChart_->beginUpdate();
@@ -236,20 +282,14 @@ void TMainBox::fillCharts() {
     avgChart_->endUpdate();
 }
 
-void TMainBox::drawCharts() {
-    ChartSettings& c = scoreFile().Chart;
-    // Values from an edited settings file that the charts cannot use.
-    if (c.Point3D < 1 || c.Point3D > 100) c.Point3D = 25;
-    if (c.PointWidthPercent < 1 || c.PointWidthPercent > 100) c.PointWidthPercent = 100;
-    if (c.Avg3D < 1 || c.Avg3D > 100) c.Avg3D = 100;
-    if (c.AvgCountsWidthPercent < 1 || c.AvgCountsWidthPercent > 100) c.AvgCountsWidthPercent = 80;
-
+void ScoreCharts::draw(const ChartSettings& c, int game, const Statistics& stats, bool lifetime) {
+    avgLine_ = c.AvgLine;
     pointChart_->beginUpdate();
     avgChart_->beginUpdate();
     ChartValueAxis right = avgChart_->rightAxis();
     right.visible = c.AvgCountsGame;
 
-    const int g = selectedView_ >= 0 ? scoreFile().DataBase[static_cast<std::size_t>(selectedView_)].Game : c.ChartIndex;
+    const int g = game;
     for (int k = 0; k < kCategories; ++k) {
         pointChart_->setSeriesActive(k, false);
         avgChart_->setSeriesActive(k, false);
@@ -266,8 +306,8 @@ void TMainBox::drawCharts() {
     const int w = chartData_.classWidth;
     const DistributionRange range =
         distributionRange(c.PointAuto, c.PointStandard, c.PointBarCount, w, noGames,
-                          QString::fromStdString(stats_.summary.total).toLongLong(),
-                          QString::fromStdString(stats_.summary.games).toLongLong());
+                          QString::fromStdString(stats.summary.total).toLongLong(),
+                          QString::fromStdString(stats.summary.games).toLongLong());
     ChartBottomAxis classes = pointChart_->bottomAxis();
     classes.automatic = false;
     classes.minimum = range.axisMinimum;
@@ -291,8 +331,7 @@ void TMainBox::drawCharts() {
     const auto selection = gameSelection(g);
     const AverageRange avg = averageRange(c.AvgAuto, c.AvgMax, c.AvgMin, noGames, chartData_,
                                           selection ? selection->categories : std::vector<int>{0}, c.AvgCountsGame);
-    const int m = shownMonthCount(stats_, c.AvgMonthly, tabBar_->currentIndex() == 0, c.Avg360Auto, c.Avg360Max,
-                                  list_.monthSlotCount);
+    const int m = shownMonthCount(stats, c.AvgMonthly, lifetime, c.Avg360Auto, c.Avg360Max, monthSlotCount_);
     ChartBottomAxis months = avgChart_->bottomAxis();
     months.minimum = -0.5;
     months.maximum = m - 0.5;
@@ -317,7 +356,7 @@ void TMainBox::drawCharts() {
     ChartMargins margins = avgChart_->margins();
     avgChart_->setSeriesActive(kCountsSeries, c.AvgCountsGame);
     if (c.AvgCountsGame) {
-        avgChart_->setTitleLines({QStringLiteral("アベレージ表＋ゲーム数")});
+        avgChart_->setTitleLines({QString::fromUtf8(main_box_text::kAvgCountsChartTitle)});
         margins.bottom = 4;
         avgChart_->editSeries(kCountsSeries, [&c](ChartSeries& s) {
             s.barWidthPercent = c.AvgCountsWidthPercent;
@@ -326,7 +365,7 @@ void TMainBox::drawCharts() {
         right.minimum = 0;
         right.maximum = countAxisMaximum(chartData_, c.AvgCountsAuto, c.AvgCountsMax);
     } else {
-        avgChart_->setTitleLines({QStringLiteral("\u3000\u3000アベレージ表")});
+        avgChart_->setTitleLines({QString::fromUtf8(main_box_text::kAvgChartTitle)});
         margins.bottom = 8;
     }
     avgChart_->setMargins(margins);
@@ -344,7 +383,7 @@ void TMainBox::drawCharts() {
 
     // The list of monthly averages, newest at the bottom and in view.
     QStringList lines;
-    for (const std::string& line : averageListLines(stats_, list_.monthSlotCount, c.AvgMonthly)) {
+    for (const std::string& line : averageListLines(stats, monthSlotCount_, c.AvgMonthly)) {
         lines << fromCp932(line);
     }
     avgMemo_->setPlainText(lines.join(QLatin1Char('\n')));

@@ -1,0 +1,263 @@
+// The main window's start, its settings in and out of the widgets and
+// actions, and its closing.
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolBar>
+
+#include <algorithm>
+
+#include "app/main_box.h"
+#include "app/main_box_names.h"
+#include "app/main_box_text.h"
+#include "app/score_charts.h"
+#include "app/score_document.h"
+#include "app/score_list_model.h"
+#include "app/score_list_view.h"
+#include "core/score_file.h"
+#include "dialogs/splash_box.h"
+#include "platform/qt_text.h"
+
+namespace pinzo {
+
+using namespace main_box_names;
+
+namespace {
+
+QString u8(const char* text) { return QString::fromUtf8(text); }
+
+}  // namespace
+
+// --- Creation, settings and closing ---------------------------------------
+
+void TMainBox::FormCreate() {
+    const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
+    const ProgramSettings defaults =
+        programDefaults(toCp932(QString::fromStdString(services_.programFolder.string()) + QLatin1Char('/')),
+                        screen.width(), screen.height(), 640, 520);
+    document_->loadProgramSettings(defaults);
+    applyProgramSettings();
+    setWindowTitle(u8(kApplicationTitle));
+
+    const Date today = services_.clock->today();
+    view_.setToday(today);
+    show();
+    // The greeting waits for nobody, so it comes after the window it greets
+    // from, on top of it.
+    showGreeting();
+    document_->setModified(false);
+
+    if (document_->path().isEmpty() && QFileInfo::exists(QString::fromUtf8(score_file_text::kSampleFile))
+        && services_.prompter->confirm(u8(score_file_text::kSampleQuestion))) {
+        document_->setPath(QString::fromUtf8(score_file_text::kSampleFile));
+        document_->setModified(true);
+    }
+    loadBook();
+
+    view_.resetDatabaseView();
+    refreshDatabaseHints();
+    model_->setDateDescending(action("DownAction")->isChecked());
+    view_.start(today, action("PrevMonthStandardAction")->isChecked(), viewOptions().closeDay);
+    view_.setToday(services_.clock->today());
+    PinzoTabControlChange();
+}
+
+void TMainBox::refreshDatabaseHints() {
+    for (int i = 1; i <= 9; ++i) {
+        const QString title = fromCp932(scoreFile().DataBase[static_cast<std::size_t>(i - 1)].Title);
+        QAction* a = action(("DataBaseAction" + std::to_string(i)).c_str());
+        a->setToolTip(title);
+        a->setStatusTip(u8(main_box_text::kDatabaseHintOpen) + title + u8(main_box_text::kDatabaseHintClose));
+    }
+}
+
+void TMainBox::showGreeting() {
+    const QString greeting = greetingFor(program().Version, program().Counter);
+    // The greeting stays up for two seconds without holding the window up.
+    if (!greeting.isEmpty()) (new TSplashBox(greeting, this))->showFor(2000);
+}
+
+void TMainBox::applyProgramSettings() {
+    const SetupSettings& s = program().Setup;
+    auto check = [this](const char* name, bool on) { action(name)->setChecked(on); };
+    check("PrevMonthStandardAction", s.PrevMonth);
+    check("DecimalPointAction", s.DecimalPoint);
+    check(s.Order == 1 ? "AscendAction" : s.Order == 2 ? "DownAction" : "LatestAction", true);
+    check(s.Culc == 0 ? "CulcPageAction" : s.Culc == 1 ? "CulcNextAction" : "CulcRecordAction", true);
+    check(s.CloseDay == 15 ? "CloseDay15Action" : s.CloseDay == 20 ? "CloseDay20Action"
+          : s.CloseDay == 25 ? "CloseDay25Action" : "CloseDay30Action", true);
+    check("WeekAction", s.Week);
+    check("FiscalYearAction", s.FisicalYear);
+    check("DBTitleAction", s.DBTitle);
+    check("ShortPeriodAction", s.ShortPeriod);
+    check("DataModifyAction", s.DataModify);
+    check("HistoryFileAction", s.HistoryFile);
+    check("AddEditAction", s.AddEdit);
+    check("FullMemoAction", s.Full);
+    check("StatusBarAction", s.StatusBar);
+    statusBar()->setVisible(s.StatusBar);
+    check("IniFileAction", document_->settings().iniMode());
+
+    const ControlBarSettings& c = program().ControlBar;
+    const ToolBarPlace* places[] = {&c.File, &c.Edit, &c.Vision, &c.Setup, &c.DataBase, &c.Help};
+    // Rows from the stored tops, left to right within a row.
+    struct Placed {
+        QToolBar* bar;
+        const ToolBarPlace* place;
+    };
+    std::vector<Placed> order;
+    for (std::size_t i = 0; i < std::size(kToolBarActions); ++i) {
+        action(kToolBarActions[i])->setChecked(places[i]->Visible);
+        if (QToolBar* bar = findChild<QToolBar*>(QString::fromLatin1(kToolBars[i]))) order.push_back({bar, places[i]});
+    }
+    std::stable_sort(order.begin(), order.end(), [](const Placed& a, const Placed& b) {
+        return a.place->Top != b.place->Top ? a.place->Top < b.place->Top : a.place->Left < b.place->Left;
+    });
+    for (const Placed& p : order) removeToolBar(p.bar);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && order[i].place->Top - order[i - 1].place->Top > kToolBarRowSpacing / 2) {
+            addToolBarBreak(Qt::TopToolBarArea);
+        }
+        addToolBar(Qt::TopToolBarArea, order[i].bar);
+        order[i].bar->setVisible(order[i].place->Visible);
+    }
+
+    const PositionSettings& p = program().Position;
+    if (p.MainWidth > 0 && p.MainHeight > 0) setGeometry(p.MainLeft, p.MainTop, p.MainWidth, p.MainHeight);
+    if (p.MainState == 1) setWindowState(Qt::WindowMaximized);
+    if (p.MainState == -1) setWindowState(Qt::WindowMinimized);
+
+    listView_->setColumnWidths(program().ScoreTable.W);
+    vSplitter_->setSizes({std::max(1, height() - program().ScoreTable.ChartHeight), program().ScoreTable.ChartHeight});
+    charts_->splitter()->setSizes({program().ScoreTable.ChartWidth, std::max(1, width() - program().ScoreTable.ChartWidth - ScoreCharts::kAvgPanelWidth)});
+
+    selectTab(std::clamp(program().ScoreIndex, 0, 6));
+}
+
+SetupSettings TMainBox::setupFromActions() const {
+    SetupSettings s = programSettings().Setup;
+    auto on = [this](const char* name) { return action(name)->isChecked(); };
+    s.PrevMonth = on("PrevMonthStandardAction");
+    s.DecimalPoint = on("DecimalPointAction");
+    s.Order = on("LatestAction") ? 0 : on("AscendAction") ? 1 : 2;
+    s.Culc = on("CulcPageAction") ? 0 : on("CulcNextAction") ? 1 : 2;
+    s.CloseDay = on("CloseDay15Action") ? 15 : on("CloseDay20Action") ? 20 : on("CloseDay25Action") ? 25 : 30;
+    s.Week = on("WeekAction");
+    s.FisicalYear = on("FiscalYearAction");
+    s.DBTitle = on("DBTitleAction");
+    s.ShortPeriod = on("ShortPeriodAction");
+    s.DataModify = on("DataModifyAction");
+    s.HistoryFile = on("HistoryFileAction");
+    s.AddEdit = on("AddEditAction");
+    s.Full = on("FullMemoAction");
+    s.StatusBar = on("StatusBarAction");
+    return s;
+}
+
+void TMainBox::collectProgramSettings() {
+    program().ScoreFileName = toCp932(document_->path());
+    program().ScoreIndex = tabBar_->currentIndex();
+    program().Setup = setupFromActions();
+    auto on = [this](const char* name) { return action(name)->isChecked(); };
+
+    ControlBarSettings& c = program().ControlBar;
+    ToolBarPlace* places[] = {&c.File, &c.Edit, &c.Vision, &c.Setup, &c.DataBase, &c.Help};
+    for (std::size_t i = 0; i < std::size(kToolBarActions); ++i) {
+        QToolBar* bar = findChild<QToolBar*>(QString::fromLatin1(kToolBars[i]));
+        // The bars themselves tell, whichever way they were hidden.
+        places[i]->Visible = bar ? !bar->isHidden() : on(kToolBarActions[i]);
+        if (bar && !bar->isHidden()) {
+            // Inside the tool bar area, as the designed places are given.
+            const int areaTop = menuBar()->isVisible() ? menuBar()->height() : 0;
+            places[i]->Left = bar->x();
+            places[i]->Top = bar->y() - areaTop;
+        }
+    }
+    PositionSettings& p = program().Position;
+    p.MainState = isMaximized() ? 1 : isMinimized() ? -1 : 0;
+    if (p.MainState == 0) {
+        // The same frame-less geometry that setGeometry() restores.
+        const QRect g = geometry();
+        p.MainLeft = g.x();
+        p.MainTop = g.y();
+        p.MainWidth = g.width();
+        p.MainHeight = g.height();
+    }
+    program().ScoreTable.W = listView_->columnWidths();
+    const QList<int> v = vSplitter_->sizes();
+    if (v.size() == 2) program().ScoreTable.ChartHeight = v[1];
+    const QList<int> h = charts_->splitter()->sizes();
+    if (!h.isEmpty()) program().ScoreTable.ChartWidth = h[0];
+}
+
+void TMainBox::applyScoreFileSettings() {
+    listView_->setColorSettings(scoreFile().Color);
+    applyChartColours();
+    const OptionSettings& o = scoreFile().Option;
+    action("ClipBoardCopyAction")->setChecked(o.ClipCopy);
+    action("TitleAction")->setChecked(o.Title);
+    action("ClipBoardVisionAction")->setChecked(o.ClipVision);
+    action("HeaderAction")->setChecked(!o.H.empty());
+    action("FooterAction")->setChecked(!o.F.empty());
+    action("FixedMemoAction")->setChecked(!scoreFile().Edit.M.empty());
+    // The copy options mean something only while copying is on.
+    action("TitleAction")->setEnabled(o.ClipCopy);
+    action("ClipBoardVisionAction")->setEnabled(o.ClipCopy);
+}
+
+void TMainBox::collectScoreFileSettings() {
+    OptionSettings& o = scoreFile().Option;
+    o.ClipCopy = action("ClipBoardCopyAction")->isChecked();
+    o.Title = action("TitleAction")->isChecked();
+    o.ClipVision = action("ClipBoardVisionAction")->isChecked();
+}
+
+bool TMainBox::closeRequest() {
+    if (!visibleAtClose_ || !isVisible()) return true;
+    if (document_->modified()) return savePrompt() != Answer::Cancel;
+    return services_.prompter->confirm(u8(main_box_text::kQuit));
+}
+
+void TMainBox::closeEvent(QCloseEvent* event) {
+    if (!closeRequest()) {
+        event->ignore();
+        return;
+    }
+    if (visibleAtClose_ && isVisible()) {
+        collectProgramSettings();
+        document_->saveProgramSettings();
+        collectScoreFileSettings();
+        document_->saveScoreFileSettings();
+    }
+    event->accept();
+}
+
+Answer TMainBox::savePrompt() {
+    if (!document_->path().isEmpty()) {
+        const Answer a = services_.prompter->yesNoCancel(
+            QFileInfo(document_->path()).fileName() + u8(main_box_text::kChangedSuffix),
+            u8(main_box_text::kConfirmCaption), BoxIcon::Exclamation);
+        if (a == Answer::Yes) writeBook();
+        return a;
+    }
+    const QString path = services_.dialogs->saveFile(this, u8(main_box_text::kSaveAsTitle),
+                                                     u8(score_file_text::kFileFilter),
+                                                     fromCp932(program().ScoreFileInitDir), QString());
+    if (!path.isEmpty()) {
+        document_->setPath(path);
+        writeBook();
+        return Answer::Yes;
+    }
+    return services_.prompter->yesNo(u8(main_box_text::kDiscard), u8(main_box_text::kConfirmCaption),
+                                     BoxIcon::Exclamation, false)
+               ? Answer::Yes
+               : Answer::Cancel;
+}
+
+}  // namespace pinzo

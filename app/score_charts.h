@@ -1,0 +1,59 @@
+#pragma once
+// The chart panel of the main window: the distribution chart and the
+// average chart side by side, the chart game label and the list of monthly
+// averages. It is filled and drawn from values; it knows no window.
+
+#include <QWidget>
+
+#include "core/charts.h"
+#include "core/dates.h"
+#include "core/settings/settings_model.h"
+#include "core/statistics.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QSplitter;
+
+namespace pinzo {
+
+class ChartWidget;
+
+// Values from an edited settings file that the charts cannot use get their
+// defaults back.
+void keepChartSettingsDrawable(ChartSettings& chart);
+
+class ScoreCharts : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kAvgPanelWidth = 115;
+
+    explicit ScoreCharts(QWidget* parent = nullptr);
+
+    void applyColours(const ChartColorSettings& colours, Colour countsColour);
+    // The statistics into the series.
+    void fill(const Statistics& stats, bool pointStep, bool avgMonthly, Date today);
+    // The settings onto the series and axes; game: the chart game selection
+    // in force, lifetime: the lifetime tab is shown.
+    void draw(const ChartSettings& chart, int game, const Statistics& stats, bool lifetime);
+    // The months of the listed period, which limit panning and the shown months.
+    void setMonthSlotCount(int count) { monthSlotCount_ = count; }
+
+    const ChartData& chartData() const { return chartData_; }
+    ChartWidget* pointChart() const { return pointChart_; }
+    ChartWidget* avgChart() const { return avgChart_; }
+    QSplitter* splitter() const { return hSplitter_; }
+
+private:
+    void buildCharts();
+
+    ChartData chartData_;
+    int monthSlotCount_ = 0;
+    int avgLine_ = 1;
+    QSplitter* hSplitter_ = nullptr;
+    ChartWidget* pointChart_ = nullptr;
+    ChartWidget* avgChart_ = nullptr;
+    QLabel* commonGameLabel_ = nullptr;
+    QPlainTextEdit* avgMemo_ = nullptr;
+};
+
+}  // namespace pinzo
