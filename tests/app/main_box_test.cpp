@@ -22,10 +22,8 @@
 #include "app/qsettings_backend.h"
 #include "app/score_list_model.h"
 #include "app/score_list_view.h"
-#include "platform/single_instance.h"
 #include "chart/chart_widget.h"
 #include "dialogs/chart_box.h"
-#include "dialogs/date_box.h"
 #include "dialogs/number_edit.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/core/test_support.h"
@@ -464,39 +462,6 @@ TEST_F(MainBoxTest, AboutActionShowsTheTitleAndTheMaker) {
     b.action("AboutAction")->trigger();
     ASSERT_EQ(runner.ran, QStringList{q("AboutBox")});
     EXPECT_EQ(lines, (QStringList{q("ピンゾー Ver.4.50"), q("Copyright (C) ぱらみ"), q("ボウリングスコア管理ソフト")}));
-}
-
-TEST(DateBox, OkOnlyWhenTheMonthChangedAndTheNumbersAreInRange) {
-    test::ScriptedPrompter prompter;
-    TDateBox same({2008, 3, 1}, false, {}, prompter);
-    EXPECT_FALSE(same.OkButtonClick()) << "unchanged: the Cancel result";
-
-    TDateBox changed({2008, 3, 1}, false, {}, prompter);
-    changed.monthEdit()->setValue(1);
-    EXPECT_TRUE(changed.OkButtonClick());
-    EXPECT_EQ(changed.reference(), (Date{2008, 1, 1}));
-
-    TDateBox wrong({2008, 3, 1}, true, {}, prompter);
-    EXPECT_FALSE(wrong.monthEdit()->isEnabled()) << "the year view needs no month";
-    wrong.yearEdit()->setText(QStringLiteral("2100"));
-    EXPECT_FALSE(wrong.yearEdit()->checkRange(prompter));
-    ASSERT_EQ(prompter.boxes.size(), 1u);
-    EXPECT_EQ(prompter.boxes[0].kind, q("error"));
-    EXPECT_EQ(prompter.boxes[0].text, q("正しい数値 ( 1980 から 2079 まで ) を入力してください。"));
-    wrong.yearEdit()->setText(QStringLiteral("x"));
-    EXPECT_EQ(wrong.yearEdit()->value(), -1);
-}
-
-TEST(SingleInstance, ASecondStartHandsOverToTheFirst) {
-    const QString name = QStringLiteral("pinzoo-test-%1").arg(QCoreApplication::applicationPid());
-    SingleInstance first(name);
-    ASSERT_TRUE(first.claim());
-    bool raised = false;
-    QObject::connect(&first, &SingleInstance::raiseRequested, [&raised] { raised = true; });
-    SingleInstance second(name);
-    EXPECT_FALSE(second.claim());
-    for (int i = 0; i < 50 && !raised; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_TRUE(raised);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 
 #include "dialogs/number_edit.h"
 #include "tests/support/scripted_prompter.h"
+#include "tests/support/window_support.h"
 
 namespace pinzo {
 namespace {
@@ -51,12 +52,7 @@ protected:
     }
 };
 
-template <class T>
-T* child(QWidget& parent, const char* name) {
-    auto* w = parent.findChild<T*>(QString::fromLatin1(name));
-    if (!w) throw std::runtime_error(std::string("no widget ") + name);
-    return w;
-}
+using test::child;
 
 QString text(QWidget& box, const char* edit) { return child<NumberEdit>(box, edit)->text(); }
 void setText(QWidget& box, const char* edit, const QString& t) { child<NumberEdit>(box, edit)->setText(t); }
