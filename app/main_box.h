@@ -9,18 +9,18 @@
 #include <memory>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/desktop.h"
-#include "platform/dialog_runner.h"
 #include "app/main_box_text.h"
 #include "app/period_view.h"
-#include "platform/file_dialogs.h"
-#include "platform/prompter.h"
 #include "core/charts.h"
 #include "core/score_book.h"
 #include "core/settings/settings_model.h"
 #include "core/settings/settings_service.h"
 #include "core/statistics.h"
+#include "platform/clock.h"
+#include "platform/desktop.h"
+#include "platform/dialog_runner.h"
+#include "platform/file_dialogs.h"
+#include "platform/prompter.h"
 
 class QAction;
 class QFontMetrics;
@@ -55,7 +55,7 @@ struct MainBoxServices {
     FileDialogs* dialogs = nullptr;
     KeyTree* keyTree = nullptr;
     Desktop* desktop = nullptr;
-    std::filesystem::path programFolder;  // where pinzo4.ini may lie
+    std::filesystem::path programFolder;   // where pinzo4.ini may lie
     DialogRunner* dialogRunner = nullptr;  // none: every dialog's own loop
 };
 

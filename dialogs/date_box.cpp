@@ -44,8 +44,8 @@ TDateBox::TDateBox(Date reference, bool yearOnly, DialogPosition position, Promp
     row->addWidget(monthLabel);
     row->addWidget(comment);
     layout->addWidget(panel);
-    for (QWidget* w : {static_cast<QWidget*>(month_), static_cast<QWidget*>(monthUpDown),
-                       static_cast<QWidget*>(monthLabel)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(month_), static_cast<QWidget*>(monthUpDown), static_cast<QWidget*>(monthLabel)}) {
         w->setEnabled(!yearOnly);
     }
     addOkCancelRow(layout);
@@ -61,8 +61,8 @@ void TDateBox::okPressed() {
 }
 
 bool TDateBox::OkButtonClick() {
-    if (year_->value() < year_->minimum() || year_->value() > year_->maximum() || month_->value() < 1
-        || month_->value() > 12) {
+    if (year_->value() < year_->minimum() || year_->value() > year_->maximum() || month_->value() < 1 ||
+        month_->value() > 12) {
         return false;
     }
     const Date chosen{year_->value(), month_->value(), 1};

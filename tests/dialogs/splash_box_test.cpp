@@ -18,8 +18,8 @@ TEST(SplashBox, TheGreetingFollowsTheVersionAndTheCounter) {
         const char* greeting;
     };
     const std::vector<Case> cases = {
-        {"0.00", 0, "ダウンロード"},     {"4.20", 3, "バージョンアップ"}, {"4.38", 40, "毎度、ご利用"},
-        {"4.38", 41, ""},                {"4.50", 0, "毎度、ご利用"},     {"4.38", 0, "毎度、ご利用"},
+        {"0.00", 0, "ダウンロード"}, {"4.20", 3, "バージョンアップ"}, {"4.38", 40, "毎度、ご利用"}, {"4.38", 41, ""},
+        {"4.50", 0, "毎度、ご利用"}, {"4.38", 0, "毎度、ご利用"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(greetingFor(c.version, c.counter), QString::fromUtf8(c.greeting)) << c.version << " " << c.counter;
