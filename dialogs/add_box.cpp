@@ -1,7 +1,7 @@
 #include "dialogs/add_box.h"
 
 #include <QApplication>
-#include <QEvent>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -153,7 +153,12 @@ void TAddBox::ClearButtonClick() {
 }
 
 bool TAddBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == memo_ && event->type() == QEvent::FocusIn) memo_->moveCursor(QTextCursor::End);
+    // Entering the box from another control, not the window coming back.
+    if (watched == memo_ && event->type() == QEvent::FocusIn
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        memo_->moveCursor(QTextCursor::End);
+    }
     return PlacedDialog::eventFilter(watched, event);
 }
 

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTextCharFormat>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -161,9 +162,15 @@ TEST(CalenderBox, OkWithoutADayOfTheShownMonthKeepsTheDialogOpen) {
     box.show();
     box.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
-    box.grid()->setCurrentPage(2008, 6);  // the selected 6 May is not on the page
+    // The wheel turns the page, but the selected 6 May stays behind.
+    QWidget* cells = view(box)->viewport();
+    const QPoint at = centreOf(box, cellOf(box, 14));
+    QWheelEvent wheel(at, cells->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(cells, &wheel);
+    ASSERT_EQ(dateLabel(box), QStringLiteral("2008年 6月"));
     test::press(box, "OkButton");
     EXPECT_TRUE(box.isVisible());
+    EXPECT_EQ(box.result(), QDialog::Rejected);
     QWidget* focus = QApplication::focusWidget();
     EXPECT_TRUE(focus == box.grid() || box.grid()->isAncestorOf(focus)) << "the focus is on the grid";
 
