@@ -278,6 +278,16 @@ TEST(EditBox, OpensADateWithoutDataAndCancelLeavesTheBook) {
     EXPECT_TRUE(f.prompter.boxes.empty());
 }
 
+TEST(EditBox, OpensAtItsStoredPlaceAndGivesItBack) {
+    Fixture f;
+    f.input.position = {120, 80};
+    auto box = f.open({2024, 5, 1});
+    EXPECT_EQ(box->pos(), QPoint(120, 80));
+    box->move(150, 90);
+    box->reject();
+    EXPECT_EQ(box->editResult().position, (DialogPosition{150, 90}));
+}
+
 TEST(EditBox, ShowsTheDaysPagesAndTotals) {
     Fixture f;
     auto box = f.open({2024, 5, 8});
@@ -567,6 +577,16 @@ TEST(EditBox, KeysAndFocusRunTheCellRules) {
     QTest::keyClicks(QApplication::focusWidget(), "999");
     child<QWidget>(*box, "CancelButton")->setFocus();
     QApplication::processEvents();
+    EXPECT_TRUE(f.prompter.boxes.empty());
+
+    // A click on another tab leaves the field first, so the page keeps what was typed.
+    fourth->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(fourth, "200");
+    auto* tabs = child<QTabBar>(*box, "ScoreTabControl");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    EXPECT_EQ(box->currentPage(), 1);
+    EXPECT_EQ(box->pages().page(0).gameText(3), "200");
     EXPECT_TRUE(f.prompter.boxes.empty());
 }
 
