@@ -689,6 +689,33 @@ TEST(EditBox, ChangeDateModeMovesTheDayUnlessTheDateHasData) {
     EXPECT_TRUE(box->editResult().changed);
 }
 
+TEST(EditBox, AFullBookKeepsThePagesThatFitAndStaysOpen) {
+    Fixture f(std::vector<Record>{});
+    std::vector<std::string> lines;
+    for (int r = 0; r < kMaxPages - 1; ++r) {
+        for (const char* line : {"20000101", "A", "B", "100"}) lines.emplace_back(line);
+        lines.resize(lines.size() + kMemoLines);
+    }
+    DateIndex index;
+    index.append("200001015");
+    f.book.assign(std::move(lines), std::move(index));
+    f.input.clipboardCopy = true;
+    auto box = f.open({2024, 6, 1});
+    for (int p = 0; p < 2; ++p) {
+        child<QTabBar>(*box, "ScoreTabControl")->setCurrentIndex(p);
+        enterNames(*box, "中央ボウル", "練習");
+        enterGame(*box, 0, "150");
+    }
+    test::press(*box, "OkButton");
+    EXPECT_EQ(errors(f.prompter), QStringList("warning:2024年 06月 01日の\n2ページ以降のスコアは保存できません。"));
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_FALSE(box->editing());
+    EXPECT_TRUE(box->editResult().changed);
+    EXPECT_EQ(f.book.lineCount(), kMaxLines);
+    EXPECT_EQ(tabCaptions(*box).mid(0, 2), QStringList({"１ページ *", "２ページ  "}));
+    EXPECT_TRUE(f.helpers.copies.empty());
+}
+
 TEST(EditBox, TheDayTextGoesToTheClipboardAfterASave) {
     Fixture f({{"20240501", "中央ボウル", "練習", kNineOn}, {"20240501", "中央ボウル", "練習", "150,160"}});
     f.input.remainderForm = false;
