@@ -49,6 +49,7 @@ TMainBox::TMainBox(const MainBoxServices& services, QWidget* parent)
     document_->setPrompter(services_.prompter);
     buildWindow();
     connectActions();
+    connectEditActions();
     connectDocument();
 }
 
@@ -88,15 +89,13 @@ void TMainBox::connectActions() {
     on("HelpTopicsAction", [this] { HelpF1ActionExecute(); });
     on("WebPageAction", [this] { WebPageActionExecute(); });
     on("AboutAction", [this] { AboutActionExecute(); });
-    on("ClipBoardCopyAction", [this] { collectScoreFileSettings(); applyScoreFileSettings(); });
     // The document holds the copy options as the user sets them.
     on("TitleAction", [this] { collectScoreFileSettings(); });
     on("ClipBoardVisionAction", [this] { collectScoreFileSettings(); });
     // Commands whose windows are not built yet stay off.
     on("ChartAction", [this] { ChartActionExecute(); });
-    for (const char* name : {"AddDataAction", "DeleteDataAction", "ModifyDateAction", "ColorAction",
-                             "DBSetupAction", "FixedMemoAction", "HeaderAction", "FooterAction", "DataAction",
-                             "TargetAction", "MemoAction", "HTMLAction", "EntryAction"}) {
+    for (const char* name : {"ColorAction", "DBSetupAction", "DataAction", "TargetAction", "HTMLAction",
+                             "EntryAction"}) {
         action(name)->setEnabled(false);
     }
     // With no hint under the mouse the status bar offers the help key.
@@ -260,7 +259,8 @@ void TMainBox::showSummary() {
     auto tip = [](const std::string& hint) { return fromCp932(hint.substr(0, hint.find('|'))); };
     hgPanel_->setToolTip(tip(s.highGameHint));
     hsPanel_->setToolTip(tip(s.highSeriesHint));
-    for (const char* name : {"DataAction", "TargetAction", "MemoAction", "HTMLAction", "EntryAction"}) {
+    action("MemoAction")->setEnabled(s.hasGames);
+    for (const char* name : {"DataAction", "TargetAction", "HTMLAction", "EntryAction"}) {
         // The dialogs behind these come later; until then they stay off.
         action(name)->setEnabled(false);
     }

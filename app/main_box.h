@@ -41,6 +41,7 @@ class ScoreDocument;
 class ScoreCharts;
 class TChartBox;
 class ChartWidget;
+enum class EditMode;
 
 using main_box_text::kApplicationTitle;
 
@@ -96,6 +97,18 @@ public:
     void HelpF1ActionExecute();
     void WebPageActionExecute();
     void AboutActionExecute();
+    // Entering and correcting days (main_box_edit.cpp).
+    void AddDataActionExecute();
+    void DeleteDataActionExecute();
+    void ModifyDateActionExecute();
+    // The edit dialog on a date and page (0..4), then the opener's steps.
+    void openEditBox(Date date, int page, EditMode mode);
+    void ScoreListViewDblClick();
+    void MemoActionExecute();
+    void FixedMemoActionExecute();
+    void HeaderActionExecute();
+    void FooterActionExecute();
+    void ClipBoardCopyActionExecute();
     // Opens a file or address with the system; the maker's site only when
     // the system reports a connection. False after a reported failure.
     bool shellOpen(const QString& text);
@@ -166,6 +179,11 @@ private:
     SetupSettings setupFromActions() const;
     ViewState viewState() const;
     void openPath(const QString& path);
+    void connectEditActions();
+    // The header, footer, title and show options follow the copy option.
+    void enableClipboardOptions();
+    void editCommand(EditMode mode);
+    class EditHelpers;
 
     MainBoxServices services_;
     DialogRunner ownRunner_;

@@ -66,6 +66,7 @@ void TMainBox::FormCreate() {
     view_.start(today, action("PrevMonthStandardAction")->isChecked(), viewOptions().closeDay);
     view_.setToday(services_.clock->today());
     PinzoTabControlChange();
+    if (action("AddEditAction")->isChecked()) AddDataActionExecute();
 }
 
 void TMainBox::refreshDatabaseHints() {
@@ -206,9 +207,7 @@ void TMainBox::applyScoreFileSettings() {
     action("HeaderAction")->setChecked(!o.H.empty());
     action("FooterAction")->setChecked(!o.F.empty());
     action("FixedMemoAction")->setChecked(!scoreFile().Edit.M.empty());
-    // The copy options mean something only while copying is on.
-    action("TitleAction")->setEnabled(o.ClipCopy);
-    action("ClipBoardVisionAction")->setEnabled(o.ClipCopy);
+    enableClipboardOptions();
 }
 
 void TMainBox::collectScoreFileSettings() {
