@@ -185,7 +185,7 @@ void TMainBox::connectDocument() {
     connect(d, &ScoreDocument::busyChanged, this, [this](bool busy) { setEnabled(!busy); });
     connect(d, &ScoreDocument::statusChanged, this, &TMainBox::showStatus);
     connect(d, &ScoreDocument::progressStarted, this, &TMainBox::showProgress);
-    connect(d, &ScoreDocument::progressAdvanced, progressBar_, &QProgressBar::setValue);
+    connect(d, &ScoreDocument::progressAdvanced, this, &TMainBox::advanceProgress);
     connect(d, &ScoreDocument::progressEnded, this, &TMainBox::hideProgress);
     connect(d, &ScoreDocument::saveAvailableChanged, action("SaveFileAction"), &QAction::setEnabled);
     connect(d, &ScoreDocument::scoreFileSettingsLoaded, this, &TMainBox::applyScoreFileSettings);

@@ -162,6 +162,7 @@ private:
     const ScoreFileSettings& scoreFile() const;
     void showStatus(const QString& text);
     void showProgress(qint64 maximum);
+    void advanceProgress(int value);
     void hideProgress();
     void setCaption();
     void runListPass();
@@ -210,6 +211,7 @@ private:
     QSplitter* vSplitter_ = nullptr;
     QWidget* chartPanel_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
+    int progressPixels_ = 0;  // how much of the bar the shown value fills
     std::vector<QToolBar*> toolBars_;
 };
 

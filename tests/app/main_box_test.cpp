@@ -13,9 +13,13 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QSettings>
 #include <QTabBar>
 #include <QTableView>
+
+#include <algorithm>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -225,6 +229,25 @@ TEST_F(MainBoxTest, SavingWritesTheFileAndClearsTheModifiedFlag) {
     EXPECT_EQ(b.statusText(), q("スコアファイルを保存しました。"));
     EXPECT_EQ(b.windowTitle(), q("ピンゾー Ver.4.50 - copy.txt"));
     EXPECT_EQ(test::readBytes(dir / "work" / "copy.txt"), test::readBytes(fs::path(PINZO_DATA) / "sample.txt"));
+}
+
+TEST_F(MainBoxTest, TheProgressBarMovesOnlyWhenItShowsMore) {
+    copySample(dir / "work" / "sample.txt");
+    prompter.answers = {1};
+    TMainBox& b = start();
+    auto* bar = b.findChild<QProgressBar*>(q("PinzoProgressBar"));
+    ASSERT_TRUE(bar);
+    std::vector<int> values;
+    QObject::connect(bar, &QProgressBar::valueChanged, [&](int v) { values.push_back(v); });
+    files.save = QString::fromStdString((dir / "work" / "copy.txt").string());
+    b.SaveAsFileActionExecute();
+    ASSERT_EQ(b.statusText(), q("スコアファイルを保存しました。"));
+    // 3600 lines written, one step per pixel of the bar at most, ending full.
+    ASSERT_FALSE(values.empty());
+    EXPECT_LE(values.size(), static_cast<std::size_t>(bar->width()) + 1);
+    EXPECT_GT(values.size(), static_cast<std::size_t>(bar->width()) / 2);
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+    EXPECT_EQ(values.back(), bar->maximum());
 }
 
 TEST_F(MainBoxTest, NavigationLimits) {
