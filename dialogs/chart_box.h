@@ -2,24 +2,23 @@
 // The chart settings dialog: how the distribution and average charts look,
 // their colours and backgrounds, and which games they take into account.
 // It works on copies; the main window takes the values back only after OK.
+// The form is chart_box.ui.
 
 #include <QColor>
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "core/settings/settings_model.h"
 #include "dialogs/placed_dialog.h"
 
-class QAbstractButton;
 class QButtonGroup;
-class QCheckBox;
 class QFrame;
-class QGridLayout;
-class QGroupBox;
 class QLabel;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
+
+namespace Ui {
+class TChartBox;
+}
 
 namespace pinzo {
 
@@ -40,6 +39,7 @@ public:
     // centred over parent.
     TChartBox(const ChartSettings& chart, const ChartColorSettings& colours, DialogPosition position,
               Prompter& prompter, QWidget* parent = nullptr);
+    ~TChartBox() override;
 
     // The OK button's work: checks every enabled number field (the first
     // failure shows its message, takes the focus and keeps the dialog open)
@@ -88,15 +88,7 @@ private:
         QLabel* label;
     };
 
-    void buildPointPage(QWidget* page);
-    void buildAvgPage(QWidget* page);
-    void buildGameCountPage(QWidget* page);
-    void buildSeriesColorPage(QWidget* page);
-    void buildColorPage(QWidget* page);
-    void buildChartIndexPage(QWidget* page);
-    NumberField addNumberField(QGridLayout* grid, int row, const QString& label, const char* editName,
-                               const char* upDownName, int minimum, int maximum, int increment, int characters);
-    QFrame* makeSwatch(const char* name, QWidget* parent);
+    void connectForm();
     void paintSwatch(QFrame* swatch, Colour c);
 
     void load();
@@ -123,45 +115,14 @@ private:
     Background avgBackground_;
     Colour avgCounts_;
 
-    QTabWidget* pages_ = nullptr;
-
+    std::unique_ptr<Ui::TChartBox> ui_;
     NumberField pointBars_{}, pointWidth_{}, point3D_{}, pointStandard_{};
-    QButtonGroup* pointStep_ = nullptr;
-    QCheckBox* pointFrame_ = nullptr;
-    QCheckBox* pointAuto_ = nullptr;
-
     NumberField avgWidth_{}, avgHeight_{}, avgLine_{}, avg3D_{}, avgMax_{}, avgMin_{}, avg360Max_{};
-    QCheckBox* avgFrame_ = nullptr;
-    QCheckBox* avgAuto_ = nullptr;
-    QCheckBox* avgMonthly_ = nullptr;
-    QCheckBox* avg360Auto_ = nullptr;
-
     NumberField countsWidth_{}, countsMax_{};
-    QGroupBox* countsBarGroup_ = nullptr;
-    QGroupBox* countsMaxGroup_ = nullptr;
-    QCheckBox* countsGame_ = nullptr;
-    QCheckBox* countsFrame_ = nullptr;
-    QCheckBox* countsAuto_ = nullptr;
-    QFrame* countsSwatch_ = nullptr;
-    QPushButton* countsColourButton_ = nullptr;
-
-    QRadioButton* pointSeriesRadio_ = nullptr;
-    QRadioButton* avgSeriesRadio_ = nullptr;
-    std::array<QFrame*, kColourRows> seriesSwatches_{};
-
-    QRadioButton* pointColorRadio_ = nullptr;
-    QRadioButton* avgColorRadio_ = nullptr;
-    QFrame* colorSwatch_ = nullptr;
-    QPushButton* colorButton_ = nullptr;
-    QCheckBox* gradient_ = nullptr;
-    QFrame* endSwatch_ = nullptr;  // beside "開始色(&S)..."
-    QPushButton* startButton_ = nullptr;
-    QFrame* startSwatch_ = nullptr;  // beside "終了色(E)..."
-    QPushButton* endButton_ = nullptr;
-    QGroupBox* directionGroup_ = nullptr;
+    QButtonGroup* pointStep_ = nullptr;
     QButtonGroup* direction_ = nullptr;
-
     QButtonGroup* chartIndex_ = nullptr;
+    std::array<QFrame*, kColourRows> seriesSwatches_{};
 };
 
 }  // namespace pinzo
