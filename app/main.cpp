@@ -18,6 +18,9 @@ int main(int argc, char** argv) {
     // A second start raises the first window and ends without a word.
     pinzo::SingleInstance instance;
     if (!instance.claim()) return 0;
+    // From the window's closing on, a later start is a start of its own.
+    QObject::connect(&app, &QApplication::lastWindowClosed, &instance, &pinzo::SingleInstance::release);
+    QObject::connect(&app, &QApplication::aboutToQuit, &instance, &pinzo::SingleInstance::release);
 
     pinzo::Clock clock;
     pinzo::FileDialogs dialogs;
@@ -31,10 +34,13 @@ int main(int argc, char** argv) {
                             .programFolder = QCoreApplication::applicationDirPath().toStdString()});
     pinzo::MessageBoxPrompter prompter(&window);
     window.setPrompter(&prompter);
-    QObject::connect(&instance, &pinzo::SingleInstance::raiseRequested, &window, [&window] {
-        window.showNormal();
+    instance.setRaiseHandler([&window] {
+        if (!window.isVisible()) return false;
+        // Out of the task bar, still maximised if it was.
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
         window.raise();
         window.activateWindow();
+        return true;
     });
     QObject::connect(&window, &pinzo::TMainBox::endRequested, &app, &QApplication::quit, Qt::QueuedConnection);
     window.FormCreate();

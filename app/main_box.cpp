@@ -336,7 +336,7 @@ void TMainBox::OpenFileActionExecute() {
     const QString path = services_.dialogs->openFile(this, u8(main_box_text::kOpenTitle),
                                                      u8(score_file_text::kFileFilter), fromCp932(program().ScoreFileInitDir));
     if (path.isEmpty()) return;
-    if (path == document_->path()) {
+    if (QFileInfo(path).absoluteFilePath() == document_->path()) {
         services_.prompter->warning(u8(main_box_text::kAlreadyOpen));
         return;
     }
@@ -357,8 +357,7 @@ void TMainBox::SaveAsFileActionExecute() {
                                                      fromCp932(program().ScoreFileInitDir),
                                                      QFileInfo(document_->path()).fileName());
     if (path.isEmpty()) return;
-    document_->setPath(path);
-    writeBook();
+    document_->writeAs(path);
 }
 
 void TMainBox::CenterEntryActionExecute() {
@@ -369,7 +368,8 @@ void TMainBox::CenterEntryActionExecute() {
 
 void TMainBox::HistoryActionExecute(int tag) {
     if (tag < 0 || static_cast<std::size_t>(tag) >= program().History.size()) return;
-    const QString path = fromCp932(program().History[static_cast<std::size_t>(tag)]);
+    // An entry stored relative resolves against the working folder, as it always did.
+    const QString path = QFileInfo(fromCp932(program().History[static_cast<std::size_t>(tag)])).absoluteFilePath();
     if (!QFileInfo::exists(path)) {
         services_.prompter->error(u8(main_box_text::kFileNotFound));
         return;

@@ -32,6 +32,40 @@ namespace {
 
 QString u8(const char* text) { return QString::fromUtf8(text); }
 
+// The usable part of the screen that holds point, else of the first screen.
+QRect availableArea(QPoint point) {
+    QScreen* screen = QGuiApplication::screenAt(point);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// A stored window no larger than the area and wholly inside it: a damaged
+// size must not make a window that eats the memory or lies out of reach.
+QRect boundedTo(const PositionSettings& p, const QRect& area) {
+    const int width = std::min(p.MainWidth, area.width());
+    const int height = std::min(p.MainHeight, area.height());
+    // In 64 bits: a stored left near the integer limit must not overflow.
+    const auto within = [](int stored, int low, int size, int room) {
+        return static_cast<int>(std::clamp<qint64>(stored, low, qint64{low} + room - size));
+    };
+    return {within(p.MainLeft, area.left(), width, area.width()), within(p.MainTop, area.top(), height, area.height()),
+            width, height};
+}
+
+// Once shown, the window's frame is known: frame and all stay on the screen.
+void keepFrameWithin(QWidget& window) {
+    if (window.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+    const QRect frame = window.frameGeometry();
+    const QRect area = availableArea(frame.center());
+    const QSize decoration = frame.size() - window.size();
+    const QSize room = (area.size() - decoration).expandedTo(QSize(1, 1));
+    if (window.width() > room.width() || window.height() > room.height()) window.resize(window.size().boundedTo(room));
+    const QSize outer = window.frameGeometry().size();
+    // pos() is the frame's place.
+    window.move(std::clamp(frame.x(), area.left(), std::max(area.left(), area.left() + area.width() - outer.width())),
+                std::clamp(frame.y(), area.top(), std::max(area.top(), area.top() + area.height() - outer.height())));
+}
+
 }  // namespace
 
 // --- Creation, settings and closing ---------------------------------------
@@ -48,6 +82,7 @@ void TMainBox::FormCreate() {
     const Date today = services_.clock->today();
     view_.setToday(today);
     show();
+    keepFrameWithin(*this);
     // The greeting waits for nobody, so it comes after the window it greets
     // from, on top of it.
     showGreeting();
@@ -130,13 +165,20 @@ void TMainBox::applyProgramSettings() {
     }
 
     const PositionSettings& p = program().Position;
-    if (p.MainWidth > 0 && p.MainHeight > 0) setGeometry(p.MainLeft, p.MainTop, p.MainWidth, p.MainHeight);
+    const QRect area = availableArea(QPoint(p.MainLeft, p.MainTop));
+    if (p.MainWidth > 0 && p.MainHeight > 0) setGeometry(boundedTo(p, area));
     if (p.MainState == 1) setWindowState(Qt::WindowMaximized);
     if (p.MainState == -1) setWindowState(Qt::WindowMinimized);
 
-    listView_->setColumnWidths(program().ScoreTable.W);
-    vSplitter_->setSizes({std::max(1, height() - program().ScoreTable.ChartHeight), program().ScoreTable.ChartHeight});
-    charts_->splitter()->setSizes({program().ScoreTable.ChartWidth, std::max(1, width() - program().ScoreTable.ChartWidth - ScoreCharts::kAvgPanelWidth)});
+    // Sizes the window cannot show are cut to what it can.
+    ScoreTableSettings& table = program().ScoreTable;
+    for (int& w : table.W) w = std::clamp(w, 0, area.width());
+    // The list keeps its room above the charts, the average chart its room beside them.
+    table.ChartHeight = std::clamp(table.ChartHeight, 0, std::max(0, height() - 179));
+    table.ChartWidth = std::clamp(table.ChartWidth, 0, std::max(0, width() - 292));
+    listView_->setColumnWidths(table.W);
+    vSplitter_->setSizes({std::max(1, height() - table.ChartHeight), table.ChartHeight});
+    charts_->splitter()->setSizes({table.ChartWidth, std::max(1, width() - table.ChartWidth - ScoreCharts::kAvgPanelWidth)});
 
     selectTab(std::clamp(program().ScoreIndex, 0, 6));
 }
@@ -242,17 +284,14 @@ Answer TMainBox::savePrompt() {
         const Answer a = services_.prompter->yesNoCancel(
             QFileInfo(document_->path()).fileName() + u8(main_box_text::kChangedSuffix),
             u8(main_box_text::kConfirmCaption), BoxIcon::Exclamation);
-        if (a == Answer::Yes) writeBook();
+        // A book that could not be written is not given up: the command stops.
+        if (a == Answer::Yes && !writeBook()) return Answer::Cancel;
         return a;
     }
     const QString path = services_.dialogs->saveFile(this, u8(main_box_text::kSaveAsTitle),
                                                      u8(score_file_text::kFileFilter),
                                                      fromCp932(program().ScoreFileInitDir), QString());
-    if (!path.isEmpty()) {
-        document_->setPath(path);
-        writeBook();
-        return Answer::Yes;
-    }
+    if (!path.isEmpty()) return document_->writeAs(path) ? Answer::Yes : Answer::Cancel;
     return services_.prompter->yesNo(u8(main_box_text::kDiscard), u8(main_box_text::kConfirmCaption),
                                      BoxIcon::Exclamation, false)
                ? Answer::Yes

@@ -1,5 +1,7 @@
 #include "app/score_document.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 #include "core/center_import.h"
@@ -13,6 +15,8 @@ namespace pinzo {
 namespace {
 
 QString u8(const char* text) { return QString::fromUtf8(text); }
+
+QString absolute(const QString& path) { return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath(); }
 
 }  // namespace
 
@@ -38,7 +42,8 @@ bool ScoreDocument::saveScoreFileSettings() {
     return static_cast<bool>(r);
 }
 
-void ScoreDocument::setPath(const QString& path) {
+void ScoreDocument::setPath(const QString& given) {
+    const QString path = absolute(given);
     if (path == path_) return;
     path_ = path;
     emit pathChanged(path_);
@@ -56,9 +61,12 @@ void ScoreDocument::markEdited() {
 }
 
 void ScoreDocument::addToHistory(const QString& path) {
-    const std::string entry = toCp932(path);
+    const QString full = absolute(path);
+    const std::string entry = toCp932(full);
     auto& h = program_.History;
-    h.erase(std::remove(h.begin(), h.end(), entry), h.end());
+    // Older entries may be relative; they name the same file all the same.
+    h.erase(std::remove_if(h.begin(), h.end(), [&](const std::string& e) { return absolute(fromCp932(e)) == full; }),
+            h.end());
     h.insert(h.begin(), entry);
     if (h.size() > static_cast<std::size_t>(kMaxHistory)) h.resize(kMaxHistory);
 }
@@ -93,7 +101,9 @@ void ScoreDocument::load(bool remember) {
         bool retry;
         if (r.status == LoadStatus::CannotOpen) {
             emit statusChanged(u8(score_file_text::kNotReady));
-            retry = prompter_->retryCancel(u8(score_file_text::kCannotRead), u8(score_file_text::kReadErrorCaption));
+            // The file on a detail line: a path stored long ago may no longer be there.
+            retry = prompter_->retryCancel(u8(score_file_text::kCannotRead) + QLatin1Char('\n') + path_,
+                                           u8(score_file_text::kReadErrorCaption));
         } else {
             emit statusChanged(u8(score_file_text::kCannotRead));
             retry = prompter_->retryCancel(QString::fromStdString(loadErrorText(path_.toStdString(), r.code, r.line)),
@@ -111,7 +121,7 @@ bool ScoreDocument::write() {
     for (;;) {
         emit statusChanged(u8(score_file_text::kWriting));
         emit progressStarted(book_.lineCount());
-        const SaveStatus s = saveScoreFile(path_.toStdString(), book_, FileSystem::real(),
+        const SaveStatus s = saveScoreFile(path_.toStdString(), book_, files_ ? *files_ : FileSystem::real(),
                                            [this](int line, int) { emit progressAdvanced(std::min(line, 32000)); });
         emit progressEnded();
         emit saveAvailableChanged(true);
@@ -132,6 +142,15 @@ bool ScoreDocument::write() {
     }
     emit busyChanged(false);
     return saved;
+}
+
+bool ScoreDocument::writeAs(const QString& path) {
+    const QString previous = path_;
+    setPath(path);
+    if (write()) return true;
+    // The caption and the next save still mean the file the book came from.
+    setPath(previous);
+    return false;
 }
 
 void ScoreDocument::importCentres(const QString& file) {

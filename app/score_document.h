@@ -17,6 +17,7 @@
 
 namespace pinzo {
 
+class FileSystem;
 class Prompter;
 
 class ScoreDocument : public QObject, public BookAccess {
@@ -27,6 +28,8 @@ public:
 
     // The real boxes need the window, so they may come after the document.
     void setPrompter(Prompter* prompter) { prompter_ = prompter; }
+    // Where the book is written; tests hand in one that fails.
+    void setFileSystem(FileSystem* files) { files_ = files; }
 
     SettingsService& settings() { return *settings_; }
     ProgramSettings& programSettings() { return program_; }
@@ -43,6 +46,8 @@ public:
     ScoreBook& book() { return book_; }
     const ScoreBook& book() const override { return book_; }
     const QString& path() const { return path_; }
+    // A relative path is taken from the working folder now, so that it
+    // still names the same file after a start from another folder.
     void setPath(const QString& path);
     bool modified() const { return modified_; }
     void setModified(bool on);
@@ -53,6 +58,8 @@ public:
     void load(bool remember);
     // The book to the path; true when written.
     bool write();
+    // The book to a new path, which becomes the path only once written.
+    bool writeAs(const QString& path);
     // Centre names from a text file, Retry repeating the whole import.
     void importCentres(const QString& file);
     void addToHistory(const QString& path);
@@ -88,6 +95,7 @@ signals:
 private:
     std::unique_ptr<SettingsService> settings_;
     Prompter* prompter_ = nullptr;
+    FileSystem* files_ = nullptr;
     ScoreBook book_;
     ProgramSettings program_;
     ScoreFileSettings scoreFile_;

@@ -1,6 +1,8 @@
 #include "dialogs/placed_dialog.h"
 
 #include <QBoxLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPushButton>
 
 #include "dialogs/dialog_text.h"
@@ -48,12 +50,22 @@ void PlacedDialog::finishForm() {
 void PlacedDialog::place() {
     adjustSize();
     QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
-    if (position_.placed()) {
-        move(position_.Left, position_.Top);
+    const QSize size = frameGeometry().size();
+    const QPoint stored(position_.Left, position_.Top);
+    QScreen* screen = position_.placed() ? QGuiApplication::screenAt(stored) : nullptr;
+    // A place on a screen that is gone, or one the dialog would hang over
+    // the edge of, is no place to open at.
+    const bool onScreen = screen && screen->availableGeometry().contains(QRect(stored, size));
+    if (onScreen) {
+        move(stored);
     } else if (main) {
         // Halves truncated toward zero, as the stored places were computed.
         const QRect m = main->frameGeometry();
-        move(m.x() + (m.width() - frameGeometry().width()) / 2, m.y() + (m.height() - frameGeometry().height()) / 2);
+        move(m.x() + (m.width() - size.width()) / 2, m.y() + (m.height() - size.height()) / 2);
+    } else if (position_.placed()) {
+        QScreen* first = QGuiApplication::primaryScreen();
+        const QRect area = first ? first->availableGeometry() : QRect(0, 0, 1024, 768);
+        move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
     }
     if (main || position_.placed()) position_ = {x(), y()};
 }

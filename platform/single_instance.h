@@ -1,32 +1,44 @@
 #pragma once
 // One running program per user: a second start asks the first to raise its
-// window and ends.
+// window and ends once the first has said that it did.
 
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QLocalServer;
+class QLocalSocket;
 
 namespace pinzo {
 
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
+    // Raises the window for a later start; false when there is none to
+    // raise (the program is ending), and the later start then goes on.
+    using RaiseHandler = std::function<bool()>;
+
     // The default name is one per user.
     explicit SingleInstance(QString name = defaultName(), QObject* parent = nullptr);
     ~SingleInstance() override;
 
+    void setRaiseHandler(RaiseHandler handler) { raise_ = std::move(handler); }
+
     // True when this is the first instance (it then listens for later ones);
-    // false when another instance runs, which has been asked to raise its window.
+    // false when another instance runs and has raised its window. An
+    // instance that does not answer in time counts as none.
     bool claim();
+    // Stops answering later starts, e.g. once the window has closed.
+    void release();
 
     static QString defaultName();
 
-signals:
-    void raiseRequested();
-
 private:
+    void answer(QLocalSocket* peer);
+
     QString name_;
+    RaiseHandler raise_;
     QLocalServer* server_ = nullptr;
 };
 

@@ -58,6 +58,8 @@ TEST_F(ScoreDocumentTest, AFileThatCannotBeReadLeavesAnUnnamedEmptyBook) {
     prompter.answers = {0};
     document->load(true);
     ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0].text,
+              QStringLiteral("スコアファイルを読み込みできません。\n") + QString::fromStdString((dir / "missing.txt").string()));
     EXPECT_EQ(prompter.boxes[0].caption, QStringLiteral("読み込みエラー"));
     EXPECT_TRUE(document->path().isEmpty());
     EXPECT_EQ(path.count(), 2) << "named, then unnamed";

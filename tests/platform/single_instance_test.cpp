@@ -1,24 +1,105 @@
-// One running program per user: a second start hands over to the first.
+// One running program per user: a second start hands over to the first, but
+// only to a first that says it raised its window.
 
 #include "platform/single_instance.h"
 
 #include <QCoreApplication>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
 
 #include <gtest/gtest.h>
 
 namespace pinzo {
 namespace {
 
-TEST(SingleInstance, ASecondStartHandsOverToTheFirst) {
-    const QString name = QStringLiteral("pinzoo-test-%1").arg(QCoreApplication::applicationPid());
-    SingleInstance first(name);
-    ASSERT_TRUE(first.claim());
-    bool raised = false;
-    QObject::connect(&first, &SingleInstance::raiseRequested, [&raised] { raised = true; });
+QString uniqueName(const char* what) {
+    return QStringLiteral("pinzoo-test-%1-%2").arg(QCoreApplication::applicationPid()).arg(QLatin1String(what));
+}
+
+// An earlier start runs in a thread of its own, as it runs in a process of
+// its own: a later start waits for its answer.
+class OtherStart {
+public:
+    // windowShown: what its window answers when asked to come up.
+    OtherStart(const QString& name, bool windowShown) {
+        context_.moveToThread(&thread_);
+        thread_.start();
+        QMetaObject::invokeMethod(
+            &context_,
+            [this, name, windowShown] {
+                instance_ = std::make_unique<SingleInstance>(name);
+                instance_->setRaiseHandler([this, windowShown] {
+                    ++asked;
+                    return windowShown;
+                });
+                claimed = instance_->claim();
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    ~OtherStart() {
+        QMetaObject::invokeMethod(&context_, [this] { instance_.reset(); }, Qt::BlockingQueuedConnection);
+        thread_.quit();
+        thread_.wait();
+    }
+    OtherStart(const OtherStart&) = delete;
+    OtherStart& operator=(const OtherStart&) = delete;
+
+    bool claimed = false;
+    std::atomic<int> asked = 0;
+
+private:
+    QThread thread_;
+    QObject context_;
+    std::unique_ptr<SingleInstance> instance_;
+};
+
+TEST(SingleInstance, ASecondStartHandsOverToTheFirstThatRaisedItsWindow) {
+    const QString name = uniqueName("raised");
+    OtherStart first(name, true);
+    ASSERT_TRUE(first.claimed);
     SingleInstance second(name);
     EXPECT_FALSE(second.claim());
-    for (int i = 0; i < 50 && !raised; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_TRUE(raised);
+    EXPECT_EQ(first.asked, 1);
+}
+
+TEST(SingleInstance, AFirstThatRaisesNoWindowLetsTheSecondStart) {
+    const QString name = uniqueName("closing");
+    OtherStart first(name, false);  // its window has gone, the process lingers
+    ASSERT_TRUE(first.claimed);
+    OtherStart second(name, true);
+    EXPECT_TRUE(second.claimed);
+    EXPECT_EQ(first.asked, 1);
+
+    // The name is the second's now: a third start hands over to it.
+    SingleInstance third(name);
+    EXPECT_FALSE(third.claim());
+    EXPECT_EQ(second.asked, 1);
+    EXPECT_EQ(first.asked, 1);
+}
+
+TEST(SingleInstance, AFirstThatNeverAnswersLetsTheSecondStart) {
+    // Accepts the connection in the kernel's queue and reads nothing, as a
+    // process does whose event loop has ended.
+    const QString name = uniqueName("silent");
+    QLocalServer silent;
+    QLocalServer::removeServer(name);
+    ASSERT_TRUE(silent.listen(name));
+    SingleInstance second(name);
+    EXPECT_TRUE(second.claim());
+}
+
+TEST(SingleInstance, AReleasedNameIsFreeForTheNextStart) {
+    const QString name = uniqueName("released");
+    SingleInstance first(name);
+    first.setRaiseHandler([] { return true; });
+    ASSERT_TRUE(first.claim());
+    first.release();
+    SingleInstance second(name);
+    EXPECT_TRUE(second.claim());
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+#pragma once
+// A main window on a folder of the test's own: native settings there, the
+// working folder "work" inside it, scripted boxes, chosen files, a fixed day.
+
+#include <QDir>
+#include <QSettings>
+
+#include <filesystem>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "app/main_box.h"
+#include "app/qsettings_backend.h"
+#include "tests/core/test_support.h"
+#include "tests/support/scripted_prompter.h"
+#include "tests/support/window_support.h"
+
+namespace pinzo::test {
+
+inline QString q(const char* utf8) { return QString::fromUtf8(utf8); }
+inline QString qpath(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+
+class WindowTest {
+protected:
+    TempDir dir;
+    ScriptedPrompter prompter;
+    FixedClock clock{{2026, 12, 13}};
+    ChosenFiles files;
+    RecordingDesktop desktop;
+    ScriptedDialogRunner runner;
+    std::unique_ptr<QSettingsKeyTree> tree;
+    std::unique_ptr<TMainBox> box;
+    QString oldCwd = QDir::currentPath();
+
+    WindowTest() {
+        std::filesystem::create_directories(dir / "program");
+        std::filesystem::create_directories(dir / "work");
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qpath(dir / "config"));
+        QDir::setCurrent(qpath(dir / "work"));
+        tree = std::make_unique<QSettingsKeyTree>();
+    }
+    ~WindowTest() {
+        if (box) box->setModified(false);
+        box.reset();
+        QDir::setCurrent(oldCwd);
+    }
+    TMainBox& start() {
+        box = std::make_unique<TMainBox>(MainBoxServices{.prompter = &prompter,
+                                                         .clock = &clock,
+                                                         .dialogs = &files,
+                                                         .keyTree = tree.get(),
+                                                         .desktop = &desktop,
+                                                         .programFolder = dir / "program",
+                                                         .dialogRunner = &runner});
+        box->FormCreate();
+        return *box;
+    }
+    void copySample(const std::filesystem::path& to) {
+        std::filesystem::copy_file(std::filesystem::path(PINZO_DATA) / "sample.txt", to);
+    }
+    static QSettings stored() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, q("ぱらみ"), q("ピンゾー4")); }
+};
+
+}  // namespace pinzo::test
