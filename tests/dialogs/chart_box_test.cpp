@@ -590,8 +590,9 @@ TEST(ChartBox, SpinButtonsStepByTheirFieldsIncrement) {
 TEST(ChartBox, OpensAtItsStoredPlaceOrCentredAndGivesItsPlaceBack) {
     Fixture f;
     {
-        ScriptedChartBox box(f.chart, f.colours, {300, 200}, f.prompter);
-        EXPECT_EQ(box.pos(), QPoint(300, 200));
+        // A place where the whole dialog fits on the test screen.
+        ScriptedChartBox box(f.chart, f.colours, {100, 90}, f.prompter);
+        EXPECT_EQ(box.pos(), QPoint(100, 90));
         box.move(310, 220);
         click(box, "CancelButton");
         EXPECT_EQ(box.position(), (DialogPosition{310, 220}));
