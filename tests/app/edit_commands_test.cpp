@@ -29,6 +29,7 @@
 #include "platform/qt_text.h"
 #include "tests/core/test_support.h"
 #include "tests/support/scripted_prompter.h"
+#include "tests/app/window_fixture.h"
 #include "tests/support/window_support.h"
 
 namespace pinzo {
@@ -83,41 +84,8 @@ std::vector<std::string> scoreLinesOf(const ScoreBook& book, std::string_view da
     return out;
 }
 
-class EditCommandsTest : public ::testing::Test {
+class EditCommandsTest : public test::WindowTest, public ::testing::Test {
 protected:
-    test::TempDir dir;
-    test::ScriptedPrompter prompter;
-    FixedClock clock{{2026, 12, 13}};
-    test::ChosenFiles files;
-    test::RecordingDesktop desktop;
-    test::ScriptedDialogRunner runner;
-    std::unique_ptr<QSettingsKeyTree> tree;
-    std::unique_ptr<TMainBox> box;
-    QString oldCwd = QDir::currentPath();
-
-    void SetUp() override {
-        fs::create_directories(dir / "program");
-        fs::create_directories(dir / "work");
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString((dir / "config").string()));
-        QDir::setCurrent(QString::fromStdString((dir / "work").string()));
-        tree = std::make_unique<QSettingsKeyTree>();
-    }
-    void TearDown() override {
-        if (box) box->setModified(false);
-        box.reset();
-        QDir::setCurrent(oldCwd);
-    }
-    TMainBox& start() {
-        box = std::make_unique<TMainBox>(MainBoxServices{.prompter = &prompter,
-                                                         .clock = &clock,
-                                                         .dialogs = &files,
-                                                         .keyTree = tree.get(),
-                                                         .desktop = &desktop,
-                                                         .programFolder = dir / "program",
-                                                         .dialogRunner = &runner});
-        box->FormCreate();
-        return *box;
-    }
     // The sample accepted at start, shown in the month view of the month given.
     TMainBox& startOnSample(Date month = {2026, 11, 1}) {
         fs::copy_file(fs::path(PINZO_DATA) / "sample.txt", dir / "work" / "sample.txt");

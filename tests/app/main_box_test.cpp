@@ -31,6 +31,7 @@
 #include "dialogs/number_edit.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/core/test_support.h"
+#include "tests/app/window_fixture.h"
 #include "tests/support/window_support.h"
 
 namespace pinzo {
@@ -45,43 +46,9 @@ using test::ChosenFiles;
 using test::RecordingDesktop;
 using test::ScriptedDialogRunner;
 
-class MainBoxTest : public ::testing::Test {
+class MainBoxTest : public test::WindowTest, public ::testing::Test {
 protected:
-    TempDir dir;
-    test::ScriptedPrompter prompter;
-    FixedClock clock{{2026, 12, 13}};
-    ChosenFiles files;
-    RecordingDesktop desktop;
-    ScriptedDialogRunner runner;
-    std::unique_ptr<QSettingsKeyTree> tree;
-    std::unique_ptr<TMainBox> box;
-    QString oldCwd = QDir::currentPath();
-
-    void SetUp() override {
-        fs::create_directories(dir / "program");
-        fs::create_directories(dir / "work");
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString((dir / "config").string()));
-        QDir::setCurrent(QString::fromStdString((dir / "work").string()));
-        tree = std::make_unique<QSettingsKeyTree>();
-    }
-    void TearDown() override {
-        if (box) box->setModified(false);
-        box.reset();
-        QDir::setCurrent(oldCwd);
-    }
-    TMainBox& start() {
-        box = std::make_unique<TMainBox>(MainBoxServices{.prompter = &prompter,
-                                                         .clock = &clock,
-                                                         .dialogs = &files,
-                                                         .keyTree = tree.get(),
-                                                         .desktop = &desktop,
-                                                         .programFolder = dir / "program",
-                                                         .dialogRunner = &runner});
-        box->FormCreate();
-        return *box;
-    }
     QString text(const char* name) { return box->findChild<QLabel*>(q(name))->text(); }
-    void copySample(const fs::path& to) { fs::copy_file(fs::path(PINZO_DATA) / "sample.txt", to); }
     // The sample accepted at start, shown in the month view of November 2026.
     TMainBox& startOnSampleNovember() {
         copySample(dir / "work" / "sample.txt");
