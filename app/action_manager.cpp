@@ -20,9 +20,7 @@ namespace pinzo {
 
 namespace {
 
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Standard pictures where one says what the command does; the other buttons
 // show their short text.
@@ -32,16 +30,11 @@ std::optional<QStyle::StandardPixmap> standardPixmapFor(std::string_view name) {
         QStyle::StandardPixmap pixmap;
     };
     static constexpr Pair kPairs[] = {
-        {"NewFileAction", QStyle::SP_FileIcon},
-        {"OpenFileAction", QStyle::SP_DialogOpenButton},
-        {"SaveFileAction", QStyle::SP_DialogSaveButton},
-        {"PrevYearAction", QStyle::SP_MediaSeekBackward},
-        {"PrevMonthAction", QStyle::SP_ArrowLeft},
-        {"NextMonthAction", QStyle::SP_ArrowRight},
-        {"NextYearAction", QStyle::SP_MediaSeekForward},
-        {"DataAction", QStyle::SP_FileDialogDetailedView},
-        {"DeleteDataAction", QStyle::SP_TrashIcon},
-        {"HelpTopicsAction", QStyle::SP_MessageBoxQuestion},
+        {"NewFileAction", QStyle::SP_FileIcon},          {"OpenFileAction", QStyle::SP_DialogOpenButton},
+        {"SaveFileAction", QStyle::SP_DialogSaveButton}, {"PrevYearAction", QStyle::SP_MediaSeekBackward},
+        {"PrevMonthAction", QStyle::SP_ArrowLeft},       {"NextMonthAction", QStyle::SP_ArrowRight},
+        {"NextYearAction", QStyle::SP_MediaSeekForward}, {"DataAction", QStyle::SP_FileDialogDetailedView},
+        {"DeleteDataAction", QStyle::SP_TrashIcon},      {"HelpTopicsAction", QStyle::SP_MessageBoxQuestion},
     };
     for (const Pair& p : kPairs) {
         if (p.action == name) return p.pixmap;

@@ -7,6 +7,8 @@ namespace pinzo {
 
 namespace {
 
+// One action a line, as the table is read.
+// clang-format off
 constexpr ActionEntry kActions[] = {
     {.name = "NewFileAction", .caption = "新規作成(&N)...", .hint = "新規作成|スコアファイルを新規に作成します。", .shortcut = "Ctrl+N"},
     {.name = "OpenFileAction", .caption = "開く(&O)...", .hint = "開く|既存のスコアファイルを開きます。", .shortcut = "Ctrl+O"},
@@ -113,11 +115,11 @@ constexpr ActionEntry kActions[] = {
     {.name = "AboutAction", .caption = "バージョン情報(&A)...", .hint = "バージョンや著作権情報を表示します。"},
     {.name = "WebPageAction", .caption = "ピンゾーでコロコロ生活(&M)...", .hint = "ピンゾーの作者のウェブページを表示します。"},
 };
+// clang-format on
 
 constexpr const char* kDelRegItems[] = {
-    "DelPositionAction", "DelScoreTableAction", "DelChartAction",
-    "DelDataBaseAction", "DelEntryAction",      "DelOptionAction",
-    "DelHistoryAction",  "DelOthersAction",     "DelAllAction",
+    "DelPositionAction", "DelScoreTableAction", "DelChartAction",  "DelDataBaseAction", "DelEntryAction",
+    "DelOptionAction",   "DelHistoryAction",    "DelOthersAction", "DelAllAction",
 };
 
 constexpr const char* kDataBaseItems[] = {
@@ -132,7 +134,10 @@ constexpr const char* kToolBarItems[] = {
 constexpr const char* kOrderItems[] = {"LatestAction", "AscendAction", "DownAction"};
 constexpr const char* kCulcItems[] = {"CulcPageAction", "CulcNextAction", "CulcRecordAction"};
 constexpr const char* kCloseDayItems[] = {
-    "CloseDay30Action", "CloseDay15Action", "CloseDay20Action", "CloseDay25Action",
+    "CloseDay30Action",
+    "CloseDay15Action",
+    "CloseDay20Action",
+    "CloseDay25Action",
 };
 constexpr const char* kScoreEditItems[] = {
     "AddEditAction", "DataModifyAction", nullptr, "FixedMemoAction", "FullMemoAction",
@@ -217,30 +222,16 @@ constexpr MenuItem kSetupMenu[] = {
 };
 
 constexpr MenuItem kOptionMenu[] = {
-    {"ClipBoardCopyAction"},
-    {},
-    {"HeaderAction"},
-    {"FooterAction"},
-    {"TitleAction"},
-    {"ClipBoardVisionAction"},
+    {"ClipBoardCopyAction"}, {}, {"HeaderAction"}, {"FooterAction"}, {"TitleAction"}, {"ClipBoardVisionAction"},
 };
 
 constexpr MenuItem kHelpMenu[] = {
-    {"HelpF1Action"},
-    {"CBCopyAction"},
-    {"HelpTopicsAction"},
-    {"AboutAction"},
-    {},
-    {"WebPageAction"},
+    {"HelpF1Action"}, {"CBCopyAction"}, {"HelpTopicsAction"}, {"AboutAction"}, {}, {"WebPageAction"},
 };
 
 constexpr MenuDef kMenus[] = {
-    {"ファイル(&F)", kFileMenu},
-    {"編集(&E)", kEditMenu},
-    {"表示(&V)", kViewMenu},
-    {"設定(&S)", kSetupMenu},
-    {"オプション(&O)", kOptionMenu},
-    {"ヘルプ(&H)", kHelpMenu},
+    {"ファイル(&F)", kFileMenu}, {"編集(&E)", kEditMenu},         {"表示(&V)", kViewMenu},
+    {"設定(&S)", kSetupMenu},    {"オプション(&O)", kOptionMenu}, {"ヘルプ(&H)", kHelpMenu},
 };
 
 constexpr const char* kEditPopup[] = {"AddDataAction", "DeleteDataAction", nullptr, "ModifyDateAction"};
@@ -249,8 +240,8 @@ constexpr ToolButtonDef kFileButtons[] = {
     {"NewFileAction"}, {"OpenFileAction"}, {"SaveFileAction"}, {}, {"HTMLAction"},
 };
 constexpr ToolButtonDef kVisionButtons[] = {
-    {"PrevYearAction"}, {"PrevMonthAction"}, {"AppointAction"}, {"NextMonthAction"},
-    {"NextYearAction"}, {},                  {"DataAction"},    {"MemoAction"},
+    {"PrevYearAction"}, {"PrevMonthAction"}, {"AppointAction"}, {"NextMonthAction"}, {"NextYearAction"}, {},
+    {"DataAction"},     {"MemoAction"},
 };
 constexpr ToolButtonDef kSetupButtons[] = {
     {"ChartAction"}, {"ColorAction"}, {"TargetAction"}, {"DBSetupAction"}, {"EntryAction"},
@@ -260,26 +251,18 @@ constexpr ToolButtonDef kEditButtons[] = {{"AddDataAction"}, {"DeleteDataAction"
 // The view buttons keep a fixed short text: their captions and tool tips take
 // the database titles at run time.
 constexpr ToolButtonDef kDBButtons[] = {
-    {"DataBaseAction0", "標準"},
-    {},
-    {"DataBaseAction1", "DB1"},
-    {"DataBaseAction2", "DB2"},
-    {"DataBaseAction3", "DB3"},
-    {"DataBaseAction4", "DB4"},
-    {"DataBaseAction5", "DB5"},
-    {"DataBaseAction6", "DB6"},
-    {"DataBaseAction7", "DB7"},
-    {"DataBaseAction8", "DB8"},
+    {"DataBaseAction0", "標準"}, {},
+    {"DataBaseAction1", "DB1"},  {"DataBaseAction2", "DB2"},
+    {"DataBaseAction3", "DB3"},  {"DataBaseAction4", "DB4"},
+    {"DataBaseAction5", "DB5"},  {"DataBaseAction6", "DB6"},
+    {"DataBaseAction7", "DB7"},  {"DataBaseAction8", "DB8"},
     {"DataBaseAction9", "DB9"},
 };
 
 constexpr ToolBarDef kToolBars[] = {
-    {"FileToolBar", 11, 2, "FileAction", kFileButtons},
-    {"VisionToolBar", 124, 2, "VisionAction", kVisionButtons},
-    {"SetupToolBar", 306, 2, "SetupAction", kSetupButtons},
-    {"HelpToolBar", 434, 2, "HelpAction", kHelpButtons},
-    {"EditToolBar", 11, 28, "EditAction", kEditButtons},
-    {"DBToolBar", 70, 28, "DBAction", kDBButtons},
+    {"FileToolBar", 11, 2, "FileAction", kFileButtons},     {"VisionToolBar", 124, 2, "VisionAction", kVisionButtons},
+    {"SetupToolBar", 306, 2, "SetupAction", kSetupButtons}, {"HelpToolBar", 434, 2, "HelpAction", kHelpButtons},
+    {"EditToolBar", 11, 28, "EditAction", kEditButtons},    {"DBToolBar", 70, 28, "DBAction", kDBButtons},
 };
 
 }  // namespace
@@ -287,8 +270,8 @@ constexpr ToolBarDef kToolBars[] = {
 std::span<const ActionEntry> actionEntries() { return kActions; }
 
 const ActionEntry* findActionEntry(std::string_view name) {
-    const auto it = std::find_if(std::begin(kActions), std::end(kActions),
-                                 [name](const ActionEntry& e) { return name == e.name; });
+    const auto it =
+        std::find_if(std::begin(kActions), std::end(kActions), [name](const ActionEntry& e) { return name == e.name; });
     return it == std::end(kActions) ? nullptr : &*it;
 }
 

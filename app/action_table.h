@@ -53,10 +53,10 @@ struct ToolButtonDef {
 };
 
 struct ToolBarDef {
-    const char* name;            // object name, e.g. "FileToolBar"
-    int left;                    // designed position inside the tool bar area
+    const char* name;  // object name, e.g. "FileToolBar"
+    int left;          // designed position inside the tool bar area
     int top;
-    const char* visibleAction;   // the tool bar is shown exactly while it is checked
+    const char* visibleAction;  // the tool bar is shown exactly while it is checked
     std::span<const ToolButtonDef> buttons;
 };
 

@@ -41,8 +41,7 @@ QString u8(const char* text) { return QString::fromUtf8(text); }
 
 }  // namespace
 
-TMainBox::TMainBox(const MainBoxServices& services, QWidget* parent)
-    : QMainWindow(parent), services_(services) {
+TMainBox::TMainBox(const MainBoxServices& services, QWidget* parent) : QMainWindow(parent), services_(services) {
     setObjectName(QStringLiteral("MainBox"));
     if (!services_.dialogRunner) services_.dialogRunner = &ownRunner_;
     document_ = new ScoreDocument(services_.programFolder, *services_.keyTree, this);
@@ -75,9 +74,7 @@ const ScoreFileSettings& TMainBox::scoreFile() const { return document_->scoreFi
 QAction* TMainBox::action(const char* name) const { return actions_->action(QString::fromLatin1(name)); }
 
 void TMainBox::connectActions() {
-    auto on = [this](const char* name, auto handler) {
-        connect(action(name), &QAction::triggered, this, handler);
-    };
+    auto on = [this](const char* name, auto handler) { connect(action(name), &QAction::triggered, this, handler); };
     on("NewFileAction", [this] { NewFileActionExecute(); });
     on("OpenFileAction", [this] { OpenFileActionExecute(); });
     on("SaveFileAction", [this] { SaveFileActionExecute(); });
@@ -94,17 +91,17 @@ void TMainBox::connectActions() {
     on("ClipBoardVisionAction", [this] { collectScoreFileSettings(); });
     // Commands whose windows are not built yet stay off.
     on("ChartAction", [this] { ChartActionExecute(); });
-    for (const char* name : {"ColorAction", "DBSetupAction", "DataAction", "TargetAction", "HTMLAction",
-                             "EntryAction"}) {
+    for (const char* name :
+         {"ColorAction", "DBSetupAction", "DataAction", "TargetAction", "HTMLAction", "EntryAction"}) {
         action(name)->setEnabled(false);
     }
     // With no hint under the mouse the status bar offers the help key.
     connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& text) {
         if (text.isEmpty()) statusBar()->showMessage(u8(main_box_text::kNoHint));
     });
-    for (const char* name : {"DelPositionAction", "DelScoreTableAction", "DelChartAction", "DelDataBaseAction",
-                             "DelEntryAction", "DelOptionAction", "DelHistoryAction", "DelOthersAction",
-                             "DelAllAction"}) {
+    for (const char* name :
+         {"DelPositionAction", "DelScoreTableAction", "DelChartAction", "DelDataBaseAction", "DelEntryAction",
+          "DelOptionAction", "DelHistoryAction", "DelOthersAction", "DelAllAction"}) {
         QAction* a = action(name);
         connect(a, &QAction::triggered, this, [this, a] { DelResistryActionExecute(a->data().toInt()); });
     }
@@ -116,7 +113,8 @@ void TMainBox::connectActions() {
         QAction* a = action(name);
         connect(a, &QAction::triggered, this, [this, a] { ScorePeriodActionExecute(a->data().toInt()); });
     }
-    for (const char* name : {"PrevYearAction", "PrevMonthAction", "AppointAction", "NextMonthAction", "NextYearAction"}) {
+    for (const char* name :
+         {"PrevYearAction", "PrevMonthAction", "AppointAction", "NextMonthAction", "NextYearAction"}) {
         QAction* a = action(name);
         connect(a, &QAction::triggered, this, [this, a] { ScorePeriodChangeActionExecute(a->data().toInt()); });
     }
@@ -146,14 +144,16 @@ void TMainBox::connectActions() {
     on("DBTitleAction", [this] {
         if (view_.databaseView() >= 0) rebuildList();
     });
-    for (const char* name : {"ShortPeriodAction", "WeekAction", "DecimalPointAction"}) on(name, [this] { rebuildList(); });
+    for (const char* name : {"ShortPeriodAction", "WeekAction", "DecimalPointAction"})
+        on(name, [this] { rebuildList(); });
     for (std::size_t i = 0; i < std::size(kToolBarActions); ++i) {
         QAction* a = action(kToolBarActions[i]);
         QToolBar* bar = findChild<QToolBar*>(QString::fromLatin1(kToolBars[i]));
         connect(a, &QAction::toggled, bar, &QToolBar::setVisible);
     }
     connect(action("StatusBarAction"), &QAction::toggled, statusBar(), &QStatusBar::setVisible);
-    connect(action("IniFileAction"), &QAction::toggled, this, [this](bool ini) { document_->settings().setIniMode(ini); });
+    connect(action("IniFileAction"), &QAction::toggled, this,
+            [this](bool ini) { document_->settings().setIniMode(ini); });
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
         connect(menu, &QMenu::aboutToShow, this, &TMainBox::refreshHistoryMenu);
         connect(menu, &QMenu::aboutToShow, this, &TMainBox::syncToolBarActions);
@@ -241,9 +241,7 @@ void TMainBox::drawCharts() {
     charts_->draw(scoreFile().Chart, view_.chartGame(scoreFile()), view_.statistics(), tabBar_->currentIndex() == 0);
 }
 
-void TMainBox::applyChartColours() {
-    charts_->applyColours(scoreFile().ChartColor, scoreFile().Chart.AvgCountsColor);
-}
+void TMainBox::applyChartColours() { charts_->applyColours(scoreFile().ChartColor, scoreFile().Chart.AvgCountsColor); }
 
 void TMainBox::showSummary() {
     const Summary& s = view_.statistics().summary;
@@ -333,8 +331,8 @@ void TMainBox::openPath(const QString& path) {
 
 void TMainBox::OpenFileActionExecute() {
     if (document_->modified() && savePrompt() == Answer::Cancel) return;
-    const QString path = services_.dialogs->openFile(this, u8(main_box_text::kOpenTitle),
-                                                     u8(score_file_text::kFileFilter), fromCp932(program().ScoreFileInitDir));
+    const QString path = services_.dialogs->openFile(
+        this, u8(main_box_text::kOpenTitle), u8(score_file_text::kFileFilter), fromCp932(program().ScoreFileInitDir));
     if (path.isEmpty()) return;
     if (QFileInfo(path).absoluteFilePath() == document_->path()) {
         services_.prompter->warning(u8(main_box_text::kAlreadyOpen));
@@ -352,10 +350,9 @@ void TMainBox::SaveFileActionExecute() {
 }
 
 void TMainBox::SaveAsFileActionExecute() {
-    const QString path = services_.dialogs->saveFile(this, u8(main_box_text::kSaveAsTitle),
-                                                     u8(score_file_text::kFileFilter),
-                                                     fromCp932(program().ScoreFileInitDir),
-                                                     QFileInfo(document_->path()).fileName());
+    const QString path =
+        services_.dialogs->saveFile(this, u8(main_box_text::kSaveAsTitle), u8(score_file_text::kFileFilter),
+                                    fromCp932(program().ScoreFileInitDir), QFileInfo(document_->path()).fileName());
     if (path.isEmpty()) return;
     document_->writeAs(path);
 }
@@ -392,7 +389,9 @@ void TMainBox::syncToolBarActions() {
 }
 
 void TMainBox::refreshHistoryMenu() {
-    const int n = action("HistoryFileAction")->isChecked() ? static_cast<int>(std::min<std::size_t>(program().History.size(), 10)) : 0;
+    const int n = action("HistoryFileAction")->isChecked()
+                      ? static_cast<int>(std::min<std::size_t>(program().History.size(), 10))
+                      : 0;
     const QFontMetrics metrics(font());
     for (int i = 0; i < 10; ++i) {
         QAction* a = action(("HistoryAction" + std::to_string((i + 1) % 10)).c_str());
@@ -507,7 +506,8 @@ void TMainBox::ScorePeriodActionExecute(int tag) {
 
 void TMainBox::ScorePeriodChangeActionExecute(int tag) {
     if (tag == 0) {
-        TDateBox box(view_.reference(), action("YearAction")->isChecked(), program().Position.Date, *services_.prompter, this);
+        TDateBox box(view_.reference(), action("YearAction")->isChecked(), program().Position.Date, *services_.prompter,
+                     this);
         const int result = services_.dialogRunner->run(box);
         program().Position.Date = box.position();
         if (result != QDialog::Accepted) return;

@@ -84,9 +84,7 @@ private:
 };
 
 void TMainBox::connectEditActions() {
-    auto on = [this](const char* name, auto handler) {
-        connect(action(name), &QAction::triggered, this, handler);
-    };
+    auto on = [this](const char* name, auto handler) { connect(action(name), &QAction::triggered, this, handler); };
     on("AddDataAction", [this] { AddDataActionExecute(); });
     on("DeleteDataAction", [this] { DeleteDataActionExecute(); });
     on("ModifyDateAction", [this] { ModifyDateActionExecute(); });
@@ -204,8 +202,8 @@ void editLines(TMainBox& window, DialogRunner& runner, Prompter& prompter, Dialo
 }  // namespace
 
 void TMainBox::FixedMemoActionExecute() {
-    editLines(*this, *services_.dialogRunner, *services_.prompter, program().Position.Add,
-              edit_text::kFixedMemoCaption, scoreFile().Edit.M, action("FixedMemoAction"));
+    editLines(*this, *services_.dialogRunner, *services_.prompter, program().Position.Add, edit_text::kFixedMemoCaption,
+              scoreFile().Edit.M, action("FixedMemoAction"));
 }
 
 void TMainBox::HeaderActionExecute() {

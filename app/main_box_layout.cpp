@@ -46,7 +46,8 @@ QString minimizeName(const QString& path, const QFontMetrics& metrics, int width
     if (!parts.isEmpty()) root = parts.takeFirst() + sep;  // "" on POSIX, "C:" on Windows
     while (!parts.isEmpty()) {
         parts.removeFirst();
-        const QString candidate = root + QStringLiteral("...") + sep + (parts.isEmpty() ? QString() : parts.join(sep) + sep) + file;
+        const QString candidate =
+            root + QStringLiteral("...") + sep + (parts.isEmpty() ? QString() : parts.join(sep) + sep) + file;
         if (metrics.horizontalAdvance(candidate) <= width) return candidate;
     }
     const QString shortest = QStringLiteral("...") + sep + file;
@@ -113,7 +114,8 @@ void TMainBox::buildWindow() {
     totalScoreLabel_ = label("TotalScoreLabel", QStringLiteral("-----"), result);
     selectPanel_ = label("SelectPanel", u8(main_box_text::kWholeList), result);
     avgScoreLabel_ = label("AvgScoreLabel", QStringLiteral("-----"), result);
-    for (QLabel* l : {gameCountLabel_, totalScoreLabel_, avgScoreLabel_}) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QLabel* l : {gameCountLabel_, totalScoreLabel_, avgScoreLabel_})
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     selectPanel_->setAlignment(Qt::AlignCenter);
     selectPanel_->setFrameShape(QFrame::StyledPanel);
     resultGrid->addWidget(gameCountLabel_, 0, 0);
@@ -137,9 +139,10 @@ void TMainBox::buildWindow() {
         g->addWidget(date, 1, 0, 1, 2);
         return f;
     };
-    hgPanel_ = highPanel("HGPanel", "HighGameLabel", main_box_text::kHighGame, "HGLabel", "HGDLabel", hgLabel_, hgdLabel_);
-    hsPanel_ = highPanel("HSPanel", "HighSeriesLabel", main_box_text::kHighSeries, "HSLabel", "HSDLabel", hsLabel_,
-                         hsdLabel_);
+    hgPanel_ =
+        highPanel("HGPanel", "HighGameLabel", main_box_text::kHighGame, "HGLabel", "HGDLabel", hgLabel_, hgdLabel_);
+    hsPanel_ =
+        highPanel("HSPanel", "HighSeriesLabel", main_box_text::kHighSeries, "HSLabel", "HSDLabel", hsLabel_, hsdLabel_);
     head->addWidget(result);
     head->addWidget(hgPanel_);
     head->addWidget(hsPanel_);
@@ -222,7 +225,8 @@ void TMainBox::resizeEvent(QResizeEvent* event) {
     const QList<int> v = vSplitter_->sizes();
     if (v.size() == 2 && height() - v[1] < 179) vSplitter_->setSizes({v[0] + v[1] - (height() - 179), height() - 179});
     const QList<int> h = charts_->splitter()->sizes();
-    if (h.size() == 2 && width() - h[0] < 292) charts_->splitter()->setSizes({std::max(160, width() - 292), h[0] + h[1] - std::max(160, width() - 292)});
+    if (h.size() == 2 && width() - h[0] < 292)
+        charts_->splitter()->setSizes({std::max(160, width() - 292), h[0] + h[1] - std::max(160, width() - 292)});
 }
 
 void TMainBox::limitSplitters() {

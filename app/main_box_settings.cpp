@@ -88,8 +88,8 @@ void TMainBox::FormCreate() {
     showGreeting();
     document_->setModified(false);
 
-    if (document_->path().isEmpty() && QFileInfo::exists(QString::fromUtf8(score_file_text::kSampleFile))
-        && services_.prompter->confirm(u8(score_file_text::kSampleQuestion))) {
+    if (document_->path().isEmpty() && QFileInfo::exists(QString::fromUtf8(score_file_text::kSampleFile)) &&
+        services_.prompter->confirm(u8(score_file_text::kSampleQuestion))) {
         document_->setPath(QString::fromUtf8(score_file_text::kSampleFile));
         document_->setModified(true);
     }
@@ -126,8 +126,11 @@ void TMainBox::applyProgramSettings() {
     check("DecimalPointAction", s.DecimalPoint);
     check(s.Order == 1 ? "AscendAction" : s.Order == 2 ? "DownAction" : "LatestAction", true);
     check(s.Culc == 0 ? "CulcPageAction" : s.Culc == 1 ? "CulcNextAction" : "CulcRecordAction", true);
-    check(s.CloseDay == 15 ? "CloseDay15Action" : s.CloseDay == 20 ? "CloseDay20Action"
-          : s.CloseDay == 25 ? "CloseDay25Action" : "CloseDay30Action", true);
+    check(s.CloseDay == 15   ? "CloseDay15Action"
+          : s.CloseDay == 20 ? "CloseDay20Action"
+          : s.CloseDay == 25 ? "CloseDay25Action"
+                             : "CloseDay30Action",
+          true);
     check("WeekAction", s.Week);
     check("FiscalYearAction", s.FisicalYear);
     check("DBTitleAction", s.DBTitle);
@@ -178,7 +181,8 @@ void TMainBox::applyProgramSettings() {
     table.ChartWidth = std::clamp(table.ChartWidth, 0, std::max(0, width() - 292));
     listView_->setColumnWidths(table.W);
     vSplitter_->setSizes({std::max(1, height() - table.ChartHeight), table.ChartHeight});
-    charts_->splitter()->setSizes({table.ChartWidth, std::max(1, width() - table.ChartWidth - ScoreCharts::kAvgPanelWidth)});
+    charts_->splitter()->setSizes(
+        {table.ChartWidth, std::max(1, width() - table.ChartWidth - ScoreCharts::kAvgPanelWidth)});
 
     selectTab(std::clamp(program().ScoreIndex, 0, 6));
 }
@@ -281,16 +285,16 @@ void TMainBox::closeEvent(QCloseEvent* event) {
 
 Answer TMainBox::savePrompt() {
     if (!document_->path().isEmpty()) {
-        const Answer a = services_.prompter->yesNoCancel(
-            QFileInfo(document_->path()).fileName() + u8(main_box_text::kChangedSuffix),
-            u8(main_box_text::kConfirmCaption), BoxIcon::Exclamation);
+        const Answer a =
+            services_.prompter->yesNoCancel(QFileInfo(document_->path()).fileName() + u8(main_box_text::kChangedSuffix),
+                                            u8(main_box_text::kConfirmCaption), BoxIcon::Exclamation);
         // A book that could not be written is not given up: the command stops.
         if (a == Answer::Yes && !writeBook()) return Answer::Cancel;
         return a;
     }
-    const QString path = services_.dialogs->saveFile(this, u8(main_box_text::kSaveAsTitle),
-                                                     u8(score_file_text::kFileFilter),
-                                                     fromCp932(program().ScoreFileInitDir), QString());
+    const QString path =
+        services_.dialogs->saveFile(this, u8(main_box_text::kSaveAsTitle), u8(score_file_text::kFileFilter),
+                                    fromCp932(program().ScoreFileInitDir), QString());
     if (!path.isEmpty()) return document_->writeAs(path) ? Answer::Yes : Answer::Cancel;
     return services_.prompter->yesNo(u8(main_box_text::kDiscard), u8(main_box_text::kConfirmCaption),
                                      BoxIcon::Exclamation, false)

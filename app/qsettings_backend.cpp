@@ -61,7 +61,6 @@ auto inGroup(QSettings& s, std::string_view section, F f) {
 
 }  // namespace
 
-
 QSettingsStore::QSettingsStore(const QString& maker, const QString& product)
     : maker_(maker),
       product_(product),

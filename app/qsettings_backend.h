@@ -12,8 +12,8 @@
 
 #include <QString>
 
-#include "platform/qt_text.h"
 #include "core/settings/settings_store.h"
+#include "platform/qt_text.h"
 
 class QSettings;
 
@@ -57,6 +57,5 @@ private:
     QSettingsStore product_;
     QSettingsStore previous_;
 };
-
 
 }  // namespace pinzo

@@ -29,10 +29,14 @@ QColor qColor(Colour c) {
 
 ChartGradientDirection direction(int stored) {
     switch (stored) {
-        case 1: return ChartGradientDirection::BottomToTop;
-        case 2: return ChartGradientDirection::LeftToRight;
-        case 3: return ChartGradientDirection::RightToLeft;
-        default: return ChartGradientDirection::TopToBottom;
+        case 1:
+            return ChartGradientDirection::BottomToTop;
+        case 2:
+            return ChartGradientDirection::LeftToRight;
+        case 3:
+            return ChartGradientDirection::RightToLeft;
+        default:
+            return ChartGradientDirection::TopToBottom;
     }
 }
 
@@ -61,8 +65,11 @@ ChartTitle chartTitle(const QString& line, const QFont& base) {
 // The frame of a flat chart's plotting area.
 void frameFlatChart(const ChartWidget* chart, QPainter& p, const QRect& plot) {
     if (chart->view3D()) return;
-    const QPoint corners[] = {{plot.left(), plot.bottom() - 1}, {plot.left(), plot.top()}, {plot.right(), plot.top()},
-                              {plot.right(), plot.bottom() - 1}, {plot.left(), plot.bottom() - 1}};
+    const QPoint corners[] = {{plot.left(), plot.bottom() - 1},
+                              {plot.left(), plot.top()},
+                              {plot.right(), plot.top()},
+                              {plot.right(), plot.bottom() - 1},
+                              {plot.left(), plot.bottom() - 1}};
     p.drawPolyline(corners, 5);
 }
 
@@ -224,9 +231,8 @@ void ScoreCharts::buildCharts() {
     gameCounts.barWidthPercent = 80;
     avgChart_->addSeries(gameCounts);
     avgChart_->setAfterDraw([this](QPainter& p, const QRect& plot) { frameFlatChart(avgChart_, p, plot); });
-    avgChart_->setAllowScroll([this](double minimum, double maximum) {
-        return minimum >= -0.5 && maximum <= (monthSlotCount_ - 1) + 0.5;
-    });
+    avgChart_->setAllowScroll(
+        [this](double minimum, double maximum) { return minimum >= -0.5 && maximum <= (monthSlotCount_ - 1) + 0.5; });
     avgChart_->endUpdate();
 }
 
@@ -242,8 +248,8 @@ void ScoreCharts::applyColours(const ChartColorSettings& c, Colour countsColour)
         avgChart_->setSeriesColor(k, qColor(average[k]));
     }
     avgChart_->setSeriesColor(kCountsSeries, qColor(countsColour));
-    pointChart_->setBackground(background(c.PointColor, c.PointGradient, c.PointStartColor, c.PointEndColor,
-                                          c.PointDirection));
+    pointChart_->setBackground(
+        background(c.PointColor, c.PointGradient, c.PointStartColor, c.PointEndColor, c.PointDirection));
     avgChart_->setBackground(background(c.AvgColor, c.AvgGradient, c.AvgStartColor, c.AvgEndColor, c.AvgDirection));
     pointChart_->endUpdate();
     avgChart_->endUpdate();
@@ -259,7 +265,8 @@ void ScoreCharts::fill(const Statistics& stats, bool pointStep, bool avgMonthly,
         std::vector<ChartPoint> bars;
         bars.reserve(kDistributionClasses);
         for (int b = 0; b < kDistributionClasses; ++b) {
-            bars.push_back({static_cast<double>(b * d.classWidth), d.distribution[kk][static_cast<std::size_t>(b)], {}});
+            bars.push_back(
+                {static_cast<double>(b * d.classWidth), d.distribution[kk][static_cast<std::size_t>(b)], {}});
         }
         pointChart_->setPoints(k, bars);
         std::vector<ChartPoint> line;
@@ -304,10 +311,9 @@ void ScoreCharts::draw(const ChartSettings& c, int game, const Statistics& stats
     }
     const bool noGames = allGames == 0;
     const int w = chartData_.classWidth;
-    const DistributionRange range =
-        distributionRange(c.PointAuto, c.PointStandard, c.PointBarCount, w, noGames,
-                          QString::fromStdString(stats.summary.total).toLongLong(),
-                          QString::fromStdString(stats.summary.games).toLongLong());
+    const DistributionRange range = distributionRange(c.PointAuto, c.PointStandard, c.PointBarCount, w, noGames,
+                                                      QString::fromStdString(stats.summary.total).toLongLong(),
+                                                      QString::fromStdString(stats.summary.games).toLongLong());
     ChartBottomAxis classes = pointChart_->bottomAxis();
     classes.automatic = false;
     classes.minimum = range.axisMinimum;

@@ -128,7 +128,8 @@ bool ScoreDocument::write() {
         if (s == SaveStatus::Saved || s == SaveStatus::SavedWithoutBackup) {
             setModified(false);
             emit bookSaved();
-            emit statusChanged(u8(s == SaveStatus::Saved ? score_file_text::kSaved : score_file_text::kSavedWithoutBackup));
+            emit statusChanged(
+                u8(s == SaveStatus::Saved ? score_file_text::kSaved : score_file_text::kSavedWithoutBackup));
             saveScoreFileSettings();
             saved = true;
             break;

@@ -114,14 +114,14 @@ void ScoreListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 
     QColor pen(Qt::black);
     switch (colourClass(column, model->row(index.row()), settings_)) {
-    case ColourClass::High:
-        pen = toQColor(settings_.High);
-        break;
-    case ColourClass::Low:
-        pen = toQColor(settings_.Low);
-        break;
-    case ColourClass::None:
-        break;
+        case ColourClass::High:
+            pen = toQColor(settings_.High);
+            break;
+        case ColourClass::Low:
+            pen = toQColor(settings_.Low);
+            break;
+        case ColourClass::None:
+            break;
     }
 
     // The room is the column's whole width less 6 pixels a side; the grid

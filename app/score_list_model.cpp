@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <numeric>
 
-
 namespace pinzo {
 
 Qt::Alignment scoreListAlignment(int column) {
@@ -44,12 +43,12 @@ const ScoreListModel::RowTexts& ScoreListModel::texts(std::size_t row) const {
 QVariant ScoreListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= kColumns) return {};
     switch (role) {
-    case Qt::DisplayRole:
-        return texts(static_cast<std::size_t>(index.row()))[static_cast<std::size_t>(index.column())];
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(scoreListAlignment(index.column()));
-    default:
-        return {};
+        case Qt::DisplayRole:
+            return texts(static_cast<std::size_t>(index.row()))[static_cast<std::size_t>(index.column())];
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(scoreListAlignment(index.column()));
+        default:
+            return {};
     }
 }
 
@@ -83,7 +82,8 @@ void ScoreListModel::sortBy(int column, bool ascendingOrder) {
     const auto col = static_cast<std::size_t>(column);
     // Only the key column is converted, not whole rows.
     std::vector<QString> keys(n);
-    for (std::size_t i = 0; i < n; ++i) keys[i] = texts_[i] ? (*texts_[i])[col] : fromCp932(rows_[i].cellText(static_cast<int>(col)));
+    for (std::size_t i = 0; i < n; ++i)
+        keys[i] = texts_[i] ? (*texts_[i])[col] : fromCp932(rows_[i].cellText(static_cast<int>(col)));
 
     QCollator collator(collationLocale_);
     collator.setCaseSensitivity(Qt::CaseSensitive);

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt_text.h"
 #include "core/statistics.h"
+#include "platform/qt_text.h"
 
 namespace pinzo {
 

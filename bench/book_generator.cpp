@@ -41,19 +41,31 @@ std::string sjis(const char* utf8) {
     return *bytes;
 }
 
-const std::array kCentres{"みなと第一ボウル", "桜ヶ丘レーンズ", "中央スターボウル", "北浜ボウリングセンター",
-                          "グランドレーン南店", "ＳＫＹボウル駅前"};
+const std::array kCentres{"みなと第一ボウル",       "桜ヶ丘レーンズ",     "中央スターボウル",
+                          "北浜ボウリングセンター", "グランドレーン南店", "ＳＫＹボウル駅前"};
 struct EventKind {
     const char* name;
     int minGames, maxGames;
 };
-const std::array kEvents{EventKind{"練習", 3, 9},          EventKind{"リーグ戦", 3, 3},
-                         EventKind{"月例会", 4, 6},        EventKind{"社内ボウリング大会", 3, 3},
+const std::array kEvents{EventKind{"練習", 3, 9},           EventKind{"リーグ戦", 3, 3},
+                         EventKind{"月例会", 4, 6},         EventKind{"社内ボウリング大会", 3, 3},
                          EventKind{"オープン大会", 10, 12}, EventKind{"ハウスリーグ（火曜）", 3, 3}};
-const std::array kMemos{"ボール：ブラックウィドウ 15ポンド", "ボール：スパイラル 14ポンド", "レーン 13-14",
-                        "レーン 21-22", "オイル長め。外ミスに注意", "10番ピンが残りやすい", "スペア率 6割",
-                        "ストライク4連続！", "アプローチが滑る", "肩の力を抜く", "ラインを板目2枚内へ",
-                        "7番ピンカバー練習", "調子：◎", "調子：△", "指穴テープ1枚追加", "団体戦 2位"};
+const std::array kMemos{"ボール：ブラックウィドウ 15ポンド",
+                        "ボール：スパイラル 14ポンド",
+                        "レーン 13-14",
+                        "レーン 21-22",
+                        "オイル長め。外ミスに注意",
+                        "10番ピンが残りやすい",
+                        "スペア率 6割",
+                        "ストライク4連続！",
+                        "アプローチが滑る",
+                        "肩の力を抜く",
+                        "ラインを板目2枚内へ",
+                        "7番ピンカバー練習",
+                        "調子：◎",
+                        "調子：△",
+                        "指穴テープ1枚追加",
+                        "団体戦 2位"};
 
 struct Day {
     int date;
@@ -136,8 +148,8 @@ std::string generateScoreFile(const BookOptions& options) {
     for (int pages = 0; pages < regular;) {
         const int dayNo = static_cast<int>(days.size());
         // Very large books run past the last date rather than stack days.
-        offset = std::max(offset + 1, static_cast<int>(static_cast<long long>(dayNo) * span / daysWanted) +
-                                          rnd.below(3) - 1);
+        offset = std::max(offset + 1,
+                          static_cast<int>(static_cast<long long>(dayNo) * span / daysWanted) + rnd.below(3) - 1);
         const int date = addDays(first, offset);
         int event = rnd.below(10) < 5 ? 0 : 1 + rnd.below(static_cast<int>(kEvents.size()) - 1);
         const EventKind& kind = kEvents[static_cast<std::size_t>(event)];

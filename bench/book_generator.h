@@ -6,10 +6,10 @@
 namespace pinzo::bench {
 
 struct BookOptions {
-    int pages = 300;         // page records to write
-    int firstYear = 2022;    // the first bowling day falls in January
-    int lastDate = 20261213; // the last day of the regular diary
-    bool extras = true;      // a future page, an 8-game page and edited days at the end
+    int pages = 300;          // page records to write
+    int firstYear = 2022;     // the first bowling day falls in January
+    int lastDate = 20261213;  // the last day of the regular diary
+    bool extras = true;       // a future page, an 8-game page and edited days at the end
 };
 
 // The bytes of a score file in the program's own form (Shift-JIS, CR LF).

@@ -25,7 +25,8 @@ void BM_Baseline_ReadScoreBook(benchmark::State& state) {
     pinzo::ScoreBook book;
     for (auto _ : state) {
         const auto r = pinzo::readScoreBook(bytes, book);
-        if (r.status != pinzo::LoadStatus::Loaded || book.pageCount() != pinzo::kMaxPages) state.SkipWithError("not loaded");
+        if (r.status != pinzo::LoadStatus::Loaded || book.pageCount() != pinzo::kMaxPages)
+            state.SkipWithError("not loaded");
         benchmark::DoNotOptimize(book.lines().data());
     }
 }
@@ -54,7 +55,8 @@ void BM_OpenAndSaveDay(benchmark::State& state) {
     for (auto _ : state) {
         pages.open(firstDate(book));
         const pinzo::SaveResult r = pages.save();
-        if (r.status != pinzo::SaveResult::Saved || book.pageCount() != pinzo::kMaxPages) state.SkipWithError("not saved");
+        if (r.status != pinzo::SaveResult::Saved || book.pageCount() != pinzo::kMaxPages)
+            state.SkipWithError("not saved");
         benchmark::DoNotOptimize(book.lines().data());
     }
 }

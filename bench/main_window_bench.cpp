@@ -11,10 +11,10 @@
 #include <QTemporaryDir>
 
 #include "app/score_list_model.h"
-#include "chart/chart_widget.h"
 #include "bench/baseline.h"
 #include "bench/book_generator.h"
 #include "bench/window_support.h"
+#include "chart/chart_widget.h"
 
 namespace {
 

@@ -19,8 +19,7 @@ int main(int argc, char** argv) {
         std::fputs("usage: pinzo-make-book sample|largest OUT\n", stderr);
         return 64;
     }
-    const std::string bytes =
-        kind == "largest" ? pinzo::bench::largestBook() : pinzo::bench::generateScoreFile({});
+    const std::string bytes = kind == "largest" ? pinzo::bench::largestBook() : pinzo::bench::generateScoreFile({});
     std::FILE* f = std::fopen(argv[2], "wb");
     if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0) {
         std::perror(argv[2]);

@@ -22,20 +22,20 @@ public:
     explicit MeasuredWindow(const QString& scoreFile) {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.path());
         {
-            QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ぱらみ"), QStringLiteral("ピンゾー4"));
+            QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ぱらみ"),
+                        QStringLiteral("ピンゾー4"));
             s.setValue(QStringLiteral("ScoreFileName"), scoreFile);
             s.setValue(QStringLiteral("Version"), QStringLiteral("4.38"));
             s.setValue(QStringLiteral("Counter"), 1);  // no greeting
         }
         QDir::setCurrent(folder_.path());  // no sample.txt here
         tree_ = std::make_unique<QSettingsKeyTree>();
-        window_ = std::make_unique<TMainBox>(
-            MainBoxServices{.prompter = &prompter_,
-                            .clock = &clock_,
-                            .dialogs = &dialogs_,
-                            .keyTree = tree_.get(),
-                            .desktop = &desktop_,
-                            .programFolder = folder_.path().toStdString()});
+        window_ = std::make_unique<TMainBox>(MainBoxServices{.prompter = &prompter_,
+                                                             .clock = &clock_,
+                                                             .dialogs = &dialogs_,
+                                                             .keyTree = tree_.get(),
+                                                             .desktop = &desktop_,
+                                                             .programFolder = folder_.path().toStdString()});
     }
     TMainBox& window() { return *window_; }
 

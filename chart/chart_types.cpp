@@ -8,16 +8,14 @@
 namespace pinzo {
 
 QString formatChartValue(double value, const QString& format) {
-    if (format.isEmpty())
-        return QString::number(value, 'g', QLocale::FloatingPointShortest);
+    if (format.isEmpty()) return QString::number(value, 'g', QLocale::FloatingPointShortest);
 
     const qsizetype point = format.indexOf(QLatin1Char('.'));
     const QString whole = point < 0 ? format : format.left(point);
     const QString fraction = point < 0 ? QString() : format.mid(point + 1);
     const int maxDecimals = static_cast<int>(fraction.count(QLatin1Char('0')) + fraction.count(QLatin1Char('#')));
     int minDecimals = 0;
-    while (minDecimals < fraction.size() && fraction.at(minDecimals) == QLatin1Char('0'))
-        ++minDecimals;
+    while (minDecimals < fraction.size() && fraction.at(minDecimals) == QLatin1Char('0')) ++minDecimals;
     const int minDigits = static_cast<int>(whole.count(QLatin1Char('0')));
     const bool grouped = whole.contains(QLatin1Char(','));
 
@@ -28,25 +26,19 @@ QString formatChartValue(double value, const QString& format) {
         intPart = digits.left(dot);
         fracPart = digits.mid(dot + 1);
     }
-    while (fracPart.size() > minDecimals && fracPart.endsWith(QLatin1Char('0')))
-        fracPart.chop(1);
+    while (fracPart.size() > minDecimals && fracPart.endsWith(QLatin1Char('0'))) fracPart.chop(1);
     // "#" shows no zero of its own: 0.5 in "#.0" is ".5".
-    if (intPart == QLatin1String("0") && minDigits == 0)
-        intPart.clear();
-    while (intPart.size() < minDigits)
-        intPart.prepend(QLatin1Char('0'));
+    if (intPart == QLatin1String("0") && minDigits == 0) intPart.clear();
+    while (intPart.size() < minDigits) intPart.prepend(QLatin1Char('0'));
     if (grouped) {
-        for (qsizetype i = intPart.size() - 3; i > 0; i -= 3)
-            intPart.insert(i, QLatin1Char(','));
+        for (qsizetype i = intPart.size() - 3; i > 0; i -= 3) intPart.insert(i, QLatin1Char(','));
     }
 
     QString text = intPart;
-    if (!fracPart.isEmpty())
-        text += QLatin1Char('.') + fracPart;
+    if (!fracPart.isEmpty()) text += QLatin1Char('.') + fracPart;
     const bool zero =
         !std::any_of(digits.cbegin(), digits.cend(), [](QChar c) { return c.isDigit() && c != QLatin1Char('0'); });
-    if (value < 0 && !zero)
-        text.prepend(QLatin1Char('-'));
+    if (value < 0 && !zero) text.prepend(QLatin1Char('-'));
     return text;
 }
 

@@ -19,8 +19,7 @@ constexpr double kGap = 3;   // between a tick and its label
 constexpr double kEpsilon = 1e-9;
 
 double niceStep(double raw) {
-    if (!(raw > 0))
-        return 1;
+    if (!(raw > 0)) return 1;
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
     const double f = raw / power;
     return (f <= 1 ? 1 : f <= 2 ? 2 : f <= 5 ? 5 : 10) * power;
@@ -32,8 +31,7 @@ double niceStep(double raw) {
 std::vector<double> axisTicks(double minimum, double maximum, double increment, double length, double minSpacing) {
     std::vector<double> ticks;
     const double span = maximum - minimum;
-    if (!(span > 0) || !(length > 0))
-        return ticks;
+    if (!(span > 0) || !(length > 0)) return ticks;
     const double base = increment > 0 ? increment : niceStep(span * minSpacing / length);
     static constexpr double kFactors[] = {1, 2, 5};
     double step = base;
@@ -42,23 +40,16 @@ std::vector<double> axisTicks(double minimum, double maximum, double increment, 
     const double first = std::ceil(minimum / step - kEpsilon) * step;
     for (int i = 0;; ++i) {
         const double v = first + i * step;
-        if (v > maximum + step * kEpsilon || i > 10000)
-            break;
+        if (v > maximum + step * kEpsilon || i > 10000) break;
         ticks.push_back(std::abs(v) < step * kEpsilon ? 0.0 : v);
     }
     return ticks;
 }
 
-bool sameX(double a, double b) {
-    return std::abs(a - b) <= kEpsilon * std::max(1.0, std::abs(a));
-}
+bool sameX(double a, double b) { return std::abs(a - b) <= kEpsilon * std::max(1.0, std::abs(a)); }
 
-QColor sideColor(const QColor& c) {
-    return c.darker(150);
-}
-QColor topColor(const QColor& c) {
-    return c.lighter(130);
-}
+QColor sideColor(const QColor& c) { return c.darker(150); }
+QColor topColor(const QColor& c) { return c.lighter(130); }
 
 }  // namespace
 
@@ -82,8 +73,7 @@ struct ChartWidget::Layout {
     }
     static double yPixel(const QRectF& r, const ChartValueAxis& axis, double v) {
         const double span = axis.maximum - axis.minimum;
-        if (!(span > 0))
-            return r.bottom();
+        if (!(span > 0)) return r.bottom();
         return r.bottom() - (v - axis.minimum) / span * r.height();
     }
     // The plotting area with its depth, where series may draw.
@@ -105,15 +95,11 @@ struct ChartWidget::Layout {
     }
 };
 
-ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 ChartWidget::~ChartWidget() = default;
 
-void ChartWidget::beginUpdate() {
-    ++updateDepth_;
-}
+void ChartWidget::beginUpdate() { ++updateDepth_; }
 
 void ChartWidget::endUpdate() {
     if (updateDepth_ > 0 && --updateDepth_ == 0 && pending_) {
@@ -137,8 +123,7 @@ int ChartWidget::addSeries(const ChartSeries& series) {
 }
 
 void ChartWidget::clearSeries() {
-    if (series_.empty())
-        return;
+    if (series_.empty()) return;
     series_.clear();
     beforeDrawValues_.clear();
     changed();
@@ -146,8 +131,7 @@ void ChartWidget::clearSeries() {
 
 void ChartWidget::setSeries(int index, const ChartSeries& series) {
     ChartSeries& held = series_.at(static_cast<std::size_t>(index));
-    if (held == series)
-        return;
+    if (held == series) return;
     held = series;
     changed();
 }
@@ -162,15 +146,12 @@ void ChartWidget::setSeriesColor(int index, const QColor& color) {
 
 void ChartWidget::setPoints(int index, const std::vector<ChartPoint>& points) {
     auto& held = series_.at(static_cast<std::size_t>(index)).points;
-    if (held == points)
-        return;
+    if (held == points) return;
     held = points;
     changed();
 }
 
-void ChartWidget::clearPoints(int index) {
-    setPoints(index, {});
-}
+void ChartWidget::clearPoints(int index) { setPoints(index, {}); }
 
 void ChartWidget::addPoint(int index, double x, double y, const QString& label) {
     series_.at(static_cast<std::size_t>(index)).points.push_back({x, y, label});
@@ -188,22 +169,19 @@ void ChartWidget::setBeforeDrawValues(int index, DrawHook hook) {
 }
 
 void ChartWidget::setLeftAxis(const ChartValueAxis& axis) {
-    if (left_ == axis)
-        return;
+    if (left_ == axis) return;
     left_ = axis;
     changed();
 }
 
 void ChartWidget::setRightAxis(const ChartValueAxis& axis) {
-    if (right_ == axis)
-        return;
+    if (right_ == axis) return;
     right_ = axis;
     changed();
 }
 
 void ChartWidget::setBottomAxis(const ChartBottomAxis& axis) {
-    if (bottom_ == axis)
-        return;
+    if (bottom_ == axis) return;
     bottom_ = axis;
     changed();
 }
@@ -219,21 +197,18 @@ void ChartWidget::setBottomRange(double minimum, double maximum) {
 double ChartWidget::pointSlot() const {
     std::vector<double> xs;
     for (const ChartSeries& s : series_)
-        for (const ChartPoint& p : s.points)
-            xs.push_back(p.x);
+        for (const ChartPoint& p : s.points) xs.push_back(p.x);
     std::sort(xs.begin(), xs.end());
     double slot = 0;
     for (std::size_t i = 1; i < xs.size(); ++i) {
         const double d = xs[i] - xs[i - 1];
-        if (d > kEpsilon && (slot == 0 || d < slot))
-            slot = d;
+        if (d > kEpsilon && (slot == 0 || d < slot)) slot = d;
     }
     return slot > 0 ? slot : 1;
 }
 
 std::pair<double, double> ChartWidget::bottomRange() const {
-    if (!bottom_.automatic)
-        return {bottom_.minimum, bottom_.maximum};
+    if (!bottom_.automatic) return {bottom_.minimum, bottom_.maximum};
     double lo = 0;
     double hi = 0;
     bool any = false;
@@ -244,16 +219,14 @@ std::pair<double, double> ChartWidget::bottomRange() const {
             any = true;
         }
     const double slot = pointSlot();
-    if (!any)
-        return {-0.5, 0.5};
+    if (!any) return {-0.5, 0.5};
     lo -= slot / 2;
     hi = bottom_.pointsPerPage > 0 ? lo + bottom_.pointsPerPage * slot : hi + slot / 2;
     return {lo, hi};
 }
 
 void ChartWidget::setTitle(const ChartTitle& title) {
-    if (title_ == title)
-        return;
+    if (title_ == title) return;
     title_ = title;
     changed();
 }
@@ -265,33 +238,28 @@ void ChartWidget::setTitleLines(const QStringList& lines) {
 }
 
 void ChartWidget::setBackground(const ChartBackground& background) {
-    if (background_ == background)
-        return;
+    if (background_ == background) return;
     background_ = background;
     changed();
 }
 
 void ChartWidget::setMargins(const ChartMargins& margins) {
-    if (margins_ == margins)
-        return;
+    if (margins_ == margins) return;
     margins_ = margins;
     changed();
 }
 
 void ChartWidget::setView3D(bool on) {
-    if (view3D_ == on)
-        return;
+    if (view3D_ == on) return;
     view3D_ = on;
     changed();
 }
 
 void ChartWidget::setDepthPercent(int percent) {
     percent = std::clamp(percent, 1, 100);
-    if (depthPercent_ == percent)
-        return;
+    if (depthPercent_ == percent) return;
     depthPercent_ = percent;
-    if (view3D_)
-        changed();
+    if (view3D_) changed();
 }
 
 void ChartWidget::setAfterDraw(DrawHook hook) {
@@ -320,12 +288,10 @@ ChartWidget::Layout ChartWidget::layoutFor(const QRect& rect) const {
         top = l.title.bottom() + tm.height() * 0.4;
     }
     // The top label of a value axis is centred on the top edge.
-    if (left_.visible || right_.visible)
-        top += fm.height() / 2;
+    if (left_.visible || right_.visible) top += fm.height() / 2;
 
     auto labelWidth = [&fm](const ChartValueAxis& axis) {
-        if (!axis.visible)
-            return 0.0;
+        if (!axis.visible) return 0.0;
         double widest = 0;
         for (double v : axisTicks(axis.minimum, axis.maximum, axis.increment, 1000, 1))
             widest = std::max(widest, fm.horizontalAdvance(formatChartValue(v, axis.labelFormat)));
@@ -362,8 +328,7 @@ ChartWidget::Layout ChartWidget::layoutFor(const QRect& rect) const {
 }
 
 const ChartWidget::Layout& ChartWidget::currentLayout(Layout& scratch) const {
-    if (drawing_)
-        return *drawing_;
+    if (drawing_) return *drawing_;
     scratch = layoutFor(rect());
     return scratch;
 }
@@ -373,9 +338,7 @@ QRect ChartWidget::plotRect() const {
     return currentLayout(scratch).front.toRect();
 }
 
-QRect ChartWidget::plotRect(const QSize& size) const {
-    return layoutFor(QRect(QPoint(0, 0), size)).front.toRect();
-}
+QRect ChartWidget::plotRect(const QSize& size) const { return layoutFor(QRect(QPoint(0, 0), size)).front.toRect(); }
 
 QPointF ChartWidget::depthOffset() const {
     Layout scratch;
@@ -407,21 +370,18 @@ double axisBase(const ChartValueAxis& axis) {
 // pile up at x.
 double stackBelow(const std::vector<ChartSeries>& all, std::size_t index, std::size_t point, double x) {
     const ChartSeries& own = all[index];
-    if (own.kind != ChartSeriesKind::Bar || !own.stacked)
-        return 0;
+    if (own.kind != ChartSeriesKind::Bar || !own.stacked) return 0;
     double sum = 0;
     for (std::size_t i = 0; i < index; ++i) {
         const ChartSeries& s = all[i];
-        if (!s.active || s.kind != ChartSeriesKind::Bar || !s.stacked || s.axis != own.axis)
-            continue;
+        if (!s.active || s.kind != ChartSeriesKind::Bar || !s.stacked || s.axis != own.axis) continue;
         // Stacked series normally share their x by index.
         if (point < s.points.size() && sameX(s.points[point].x, x)) {
             sum += s.points[point].y.value_or(0);
             continue;
         }
         for (const ChartPoint& p : s.points)
-            if (sameX(p.x, x))
-                sum += p.y.value_or(0);
+            if (sameX(p.x, x)) sum += p.y.value_or(0);
     }
     return sum;
 }
@@ -435,11 +395,9 @@ QPointF ChartWidget::positionIn(const Layout& l, int series, int index) const {
     const ChartPoint& p = s.points.at(pi);
     const ChartValueAxis& axis = s.axis == ChartAxisSide::Left ? left_ : right_;
     const double x = l.xPixel(p.x);
-    if (p.isNull())
-        return {x, Layout::yPixel(l.front, axis, axisBase(axis))};
+    if (p.isNull()) return {x, Layout::yPixel(l.front, axis, axisBase(axis))};
     double value = *p.y;
-    if (s.kind == ChartSeriesKind::Bar)
-        value += axisBase(axis) + (s.stacked ? stackBelow(series_, si, pi, p.x) : 0);
+    if (s.kind == ChartSeriesKind::Bar) value += axisBase(axis) + (s.stacked ? stackBelow(series_, si, pi, p.x) : 0);
     return {x, Layout::yPixel(l.front, axis, value)};
 }
 
@@ -554,13 +512,11 @@ void ChartWidget::draw(QPainter& painter, const QRect& rect) const {
     painter.setPen(gridPen);
     painter.setBrush(Qt::NoBrush);
     auto horizontalGrid = [&](const ChartValueAxis& axis, const std::vector<double>& ticks) {
-        if (!axis.grid)
-            return;
+        if (!axis.grid) return;
         for (double v : ticks) {
             const double y = std::round(Layout::yPixel(f, axis, v));
             painter.drawLine(QPointF(b.left(), y - l.dy), QPointF(b.right(), y - l.dy));
-            if (depth)
-                painter.drawLine(QPointF(f.left(), y), QPointF(b.left(), y - l.dy));
+            if (depth) painter.drawLine(QPointF(f.left(), y), QPointF(b.left(), y - l.dy));
         }
     };
     horizontalGrid(left_, leftTicks);
@@ -577,8 +533,7 @@ void ChartWidget::draw(QPainter& painter, const QRect& rect) const {
         for (const ChartSeries& s : series_) {
             const bool has =
                 std::any_of(s.points.begin(), s.points.end(), [](const ChartPoint& p) { return !p.label.isEmpty(); });
-            if (has && (!labelled || (s.active && !labelled->active)))
-                labelled = &s;
+            if (has && (!labelled || (s.active && !labelled->active))) labelled = &s;
         }
         const bool usePoints = bottom_.labels == ChartBottomLabels::PointLabels ||
                                (bottom_.labels == ChartBottomLabels::Automatic && labelled);
@@ -588,8 +543,7 @@ void ChartWidget::draw(QPainter& painter, const QRect& rect) const {
             // In point order, leaving out what would overlap a label already placed.
             std::vector<QRectF> placed;
             for (const ChartPoint& p : labelled->points) {
-                if (p.label.isEmpty() || p.x < lo - kEpsilon || p.x > hi + kEpsilon)
-                    continue;
+                if (p.label.isEmpty() || p.x < lo - kEpsilon || p.x > hi + kEpsilon) continue;
                 const double w = fm.horizontalAdvance(p.label) + 4;
                 const QRectF r(l.xPixel(p.x) - w / 2, 0, w, 1);
                 if (std::none_of(placed.begin(), placed.end(), [&r](const QRectF& o) { return o.intersects(r); })) {
@@ -609,8 +563,7 @@ void ChartWidget::draw(QPainter& painter, const QRect& rect) const {
         for (const BottomLabel& bl : bottomLabels) {
             const double x = std::round(l.xPixel(bl.x));
             painter.drawLine(QPointF(x + l.dx, b.top()), QPointF(x + l.dx, b.bottom()));
-            if (depth)
-                painter.drawLine(QPointF(x, f.bottom()), QPointF(x + l.dx, b.bottom()));
+            if (depth) painter.drawLine(QPointF(x, f.bottom()), QPointF(x + l.dx, b.bottom()));
         }
     }
 
@@ -620,8 +573,7 @@ void ChartWidget::draw(QPainter& painter, const QRect& rect) const {
     std::vector<bool> done(series_.size(), false);
     for (std::size_t si = 0; si < series_.size(); ++si) {
         const ChartSeries& s = series_[si];
-        if (!s.active || done[si])
-            continue;
+        if (!s.active || done[si]) continue;
         const ChartValueAxis& axis = s.axis == ChartAxisSide::Left ? left_ : right_;
 
         if (s.kind == ChartSeriesKind::Bar) {
@@ -645,8 +597,7 @@ void ChartWidget::draw(QPainter& painter, const QRect& rect) const {
                 const double width = std::max(1.0, l.slot * std::clamp(gs.barWidthPercent, 1, 100) / 100.0);
                 for (std::size_t pi = 0; pi < gs.points.size(); ++pi) {
                     const ChartPoint& p = gs.points[pi];
-                    if (p.isNull() || *p.y == 0)
-                        continue;
+                    if (p.isNull() || *p.y == 0) continue;
                     const double x = l.xPixel(p.x);
                     const double below = gs.stacked ? stackBelow(series_, gi, pi, p.x) : 0;
                     const double base = axisBase(axis) + below;
@@ -655,8 +606,7 @@ void ChartWidget::draw(QPainter& painter, const QRect& rect) const {
                     const int left = static_cast<int>(std::round(x - width / 2));
                     const int right = std::max(left + 1, static_cast<int>(std::round(x + width / 2)));
                     const QRect front(left, std::min(y0, y1), right - left, std::abs(y0 - y1));
-                    if (front.height() == 0)
-                        continue;
+                    if (front.height() == 0) continue;
                     pieces.push_back({x, front, gs.color, gs.barOutline});
                 }
             }
@@ -665,10 +615,8 @@ void ChartWidget::draw(QPainter& painter, const QRect& rect) const {
             std::stable_sort(pieces.begin(), pieces.end(),
                              [](const BarPiece& a, const BarPiece& c) { return a.screenX < c.screenX - kEpsilon; });
             if (depth)
-                for (const BarPiece& piece : pieces)
-                    drawBarDepth(painter, piece, l.dx, l.dy);
-            for (const BarPiece& piece : pieces)
-                drawBarFront(painter, piece);
+                for (const BarPiece& piece : pieces) drawBarDepth(painter, piece, l.dx, l.dy);
+            for (const BarPiece& piece : pieces) drawBarFront(painter, piece);
             continue;
         }
 
@@ -688,19 +636,16 @@ void ChartWidget::draw(QPainter& painter, const QRect& rect) const {
         const int lineWidth = std::max(1, s.lineWidth);
         if (depth) {
             for (auto& [a, c] : segments)
-                if (c.x() < a.x())
-                    std::swap(a, c);
+                if (c.x() < a.x()) std::swap(a, c);
             std::sort(segments.begin(), segments.end(),
                       [](const auto& a, const auto& c) { return a.first.x() < c.first.x(); });
             const QPointF d(l.dx, -l.dy);
             painter.setPen(QPen(Qt::black, lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             painter.setBrush(s.color);
-            for (const auto& [a, c] : segments)
-                painter.drawPolygon(QPolygonF({a, c, c + d, a + d}));
+            for (const auto& [a, c] : segments) painter.drawPolygon(QPolygonF({a, c, c + d, a + d}));
         } else {
             painter.setPen(QPen(s.color, lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            for (const auto& [a, c] : segments)
-                painter.drawLine(a, c);
+            for (const auto& [a, c] : segments) painter.drawLine(a, c);
         }
         if (s.markersVisible) {
             painter.setPen(s.markerOutline ? QPen(Qt::black, 1) : Qt::NoPen);
@@ -720,13 +665,11 @@ void ChartWidget::draw(QPainter& painter, const QRect& rect) const {
     painter.setFont(l.labelFont);
     const QPen axisPen(Qt::black, 0);
     auto valueAxis = [&](const ChartValueAxis& axis, const std::vector<double>& ticks, bool leftSide) {
-        if (!axis.visible)
-            return;
+        if (!axis.visible) return;
         const double x = leftSide ? f.left() - 1 : b.right();
         const double shift = leftSide ? 0 : -l.dy;
         painter.setPen(axisPen);
-        if (axis.axisLine)
-            painter.drawLine(QPointF(x, f.top() + shift), QPointF(x, f.bottom() + shift));
+        if (axis.axisLine) painter.drawLine(QPointF(x, f.top() + shift), QPointF(x, f.bottom() + shift));
         for (double v : ticks) {
             const double y = std::round(Layout::yPixel(f, axis, v)) + shift;
             if (axis.axisLine)
@@ -742,14 +685,11 @@ void ChartWidget::draw(QPainter& painter, const QRect& rect) const {
     valueAxis(right_, rightTicks, false);
     if (bottom_.visible) {
         painter.setPen(axisPen);
-        if (bottom_.axisLine)
-            painter.drawLine(QPointF(f.left() - 1, f.bottom()), QPointF(f.right(), f.bottom()));
+        if (bottom_.axisLine) painter.drawLine(QPointF(f.left() - 1, f.bottom()), QPointF(f.right(), f.bottom()));
         for (const BottomLabel& bl : bottomLabels) {
             const double x = std::round(l.xPixel(bl.x));
-            if (x < f.left() - 0.5 || x > f.right() + 0.5)
-                continue;
-            if (bottom_.axisLine)
-                painter.drawLine(QPointF(x, f.bottom()), QPointF(x, f.bottom() + kTick));
+            if (x < f.left() - 0.5 || x > f.right() + 0.5) continue;
+            if (bottom_.axisLine) painter.drawLine(QPointF(x, f.bottom()), QPointF(x, f.bottom() + kTick));
             const double w = fm.horizontalAdvance(bl.text) + 2;
             painter.drawText(QRectF(x - w / 2, f.bottom() + kTick + kGap / 2, w, fm.height()),
                              Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, bl.text);
@@ -769,8 +709,7 @@ void ChartWidget::draw(QPainter& painter, const QRect& rect) const {
 QImage ChartWidget::toImage(const QSize& size) const {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
-    if (size.isEmpty())
-        return image;
+    if (size.isEmpty()) return image;
     QPainter painter(&image);
     draw(painter, QRect(QPoint(0, 0), size));
     return image;
@@ -782,20 +721,17 @@ void ChartWidget::paintEvent(QPaintEvent*) {
 }
 
 void ChartWidget::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange)
-        update();
+    if (event->type() == QEvent::FontChange) update();
     QWidget::changeEvent(event);
 }
 
 // --- panning ----------------------------------------------------------------
 
 bool ChartWidget::panTo(double minimum, double maximum) {
-    if (allowScroll_ && !allowScroll_(minimum, maximum))
-        return false;
+    if (allowScroll_ && !allowScroll_(minimum, maximum)) return false;
     const auto before = bottomRange();
     setBottomRange(minimum, maximum);
-    if (before != bottomRange())
-        emit scrolled(minimum, maximum);
+    if (before != bottomRange()) emit scrolled(minimum, maximum);
     return true;
 }
 
@@ -806,8 +742,7 @@ bool ChartWidget::panByPixels(double pixels) {
     // The content follows the mouse: dragging right shows smaller x,
     // unless x grows to the left.
     double shift = -pixels / l.front.width() * (hi - lo);
-    if (bottom_.inverted)
-        shift = -shift;
+    if (bottom_.inverted) shift = -shift;
     return panTo(lo + shift, hi + shift);
 }
 
@@ -832,8 +767,7 @@ void ChartWidget::mouseMoveEvent(QMouseEvent* event) {
     const Layout& l = currentLayout(scratch);
     const auto [lo, hi] = dragRange_;
     double shift = -(event->position().x() - dragStart_->x()) / l.front.width() * (hi - lo);
-    if (bottom_.inverted)
-        shift = -shift;
+    if (bottom_.inverted) shift = -shift;
     panTo(lo + shift, hi + shift);
     event->accept();
 }

@@ -27,11 +27,21 @@ std::string json(const std::string& cp932) {
     std::string out = "\"";
     for (unsigned char c : s) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char buf[8];
@@ -103,7 +113,8 @@ int statsCommand(const std::vector<std::string>& args) {
         std::string rows = "[";
         for (std::size_t r = 0; r < list.rows.size(); ++r) {
             rows += r ? ",\n  [" : "\n  [";
-            for (std::size_t c = 0; c < kColumns; ++c) rows += (c ? "," : "") + json(list.rows[r].cellText(static_cast<int>(c)));
+            for (std::size_t c = 0; c < kColumns; ++c)
+                rows += (c ? "," : "") + json(list.rows[r].cellText(static_cast<int>(c)));
             rows += "]";
         }
         key("rows", rows + "]");

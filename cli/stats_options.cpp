@@ -87,8 +87,8 @@ std::optional<StatsOptions> parseStatsOptions(const std::vector<std::string>& ar
             if (d) o.today = *d;
         } else if (a == "--tab") {
             static const std::map<std::string, PeriodKind> tabs{
-                {"life", PeriodKind::Life},          {"year", PeriodKind::Year},     {"month", PeriodKind::Month},
-                {"12m", PeriodKind::FullYear},       {"6m", PeriodKind::HalfYear},   {"4m", PeriodKind::ThirdYear},
+                {"life", PeriodKind::Life},     {"year", PeriodKind::Year},   {"month", PeriodKind::Month},
+                {"12m", PeriodKind::FullYear},  {"6m", PeriodKind::HalfYear}, {"4m", PeriodKind::ThirdYear},
                 {"3m", PeriodKind::QuarterYear}};
             const auto v = value();
             ok = v && tabs.count(*v);
@@ -194,8 +194,8 @@ ViewState viewStateFor(const StatsOptions& o, const ResolvedView& resolved) {
     state.currentMonth = o.today.month;
     state.view = resolved.hasDatabase ? &resolved.database : nullptr;
     int shift = 0;
-    state.reference = normaliseReferenceDate(startupReferenceDate(o.today, o.previousMonth, o.view.closeDay),
-                                             o.view.closeDay, shift);
+    state.reference =
+        normaliseReferenceDate(startupReferenceDate(o.today, o.previousMonth, o.view.closeDay), o.view.closeDay, shift);
     if (o.reference) state.reference = normaliseReferenceDate(*o.reference, o.view.closeDay, shift);
     return state;
 }

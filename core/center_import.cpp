@@ -74,8 +74,10 @@ unsigned foldedChar(std::string_view s, std::size_t& i) {
     if (isLeadByte(c) && i + 1 < s.size()) {
         unsigned code = c << 8 | static_cast<unsigned char>(s[i + 1]);
         i += 2;
-        if (code >= 0x8260 && code <= 0x8279) code += 0x21;  // Ａ-Ｚ -> ａ-ｚ
-        else if (code >= 0x839f && code <= 0x83b6) code += 0x20;  // Α-Ω -> α-ω
+        if (code >= 0x8260 && code <= 0x8279)
+            code += 0x21;  // Ａ-Ｚ -> ａ-ｚ
+        else if (code >= 0x839f && code <= 0x83b6)
+            code += 0x20;                             // Α-Ω -> α-ω
         else if (code >= 0x8440 && code <= 0x8460) {  // А-Я -> а-я (0x847f is unused)
             code += 0x30;
             if (code >= 0x847f) ++code;
@@ -100,8 +102,8 @@ void mergeCentreNames(std::vector<std::string>& list, const std::vector<std::str
     std::size_t q = 0;
     for (const std::string& name : names) {
         if (name.empty()) continue;
-        const auto found = std::find_if(list.begin(), list.end(),
-                                        [&](const std::string& s) { return sameNameIgnoringCase(s, name); });
+        const auto found =
+            std::find_if(list.begin(), list.end(), [&](const std::string& s) { return sameNameIgnoringCase(s, name); });
         if (found != list.end()) list.erase(found);
         list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(q, list.size())), name);
         ++q;

@@ -24,10 +24,10 @@ inline constexpr int kMaxCentreNames = 64;
 inline constexpr int kMaxImportLines = 64;
 
 enum class ImportStatus {
-    Imported,     // the list was updated: show kDone
-    NothingRead,  // no path or a file of zero bytes: nothing changes, no text
-    CannotOpen,   // status kNotReady, box kCannotRead
-    TooManyLines, // status kCannotRead, box kWrongFile
+    Imported,      // the list was updated: show kDone
+    NothingRead,   // no path or a file of zero bytes: nothing changes, no text
+    CannotOpen,    // status kNotReady, box kCannotRead
+    TooManyLines,  // status kCannotRead, box kWrongFile
 };
 
 // Reads the names of an import file (empty lines included, each cut to 72

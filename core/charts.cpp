@@ -53,16 +53,26 @@ ChartData fillCharts(const Statistics& st, bool pointStep5, bool avgMonthly, Dat
 
 std::optional<GameSelection> gameSelection(int g) {
     switch (g) {
-        case 0: return GameSelection{"すべてのゲーム", {0}};
-        case 1: return GameSelection{"全ゲーム [ 分割 ]", {3, 5, 6}};
-        case 2: return GameSelection{"すべてのシリーズ", {1}};
-        case 3: return GameSelection{"シリーズ [ 分割 ]", {2, 4, 6}};
-        case 4: return GameSelection{"シリーズ１のみ", {2}};
-        case 5: return GameSelection{"シリーズ１のみ +", {3}};
-        case 6: return GameSelection{"シリーズ２のみ", {4}};
-        case 7: return GameSelection{"シリーズ２のみ +", {5}};
-        case 8: return GameSelection{"シリーズ３のみ", {6}};
-        default: return std::nullopt;
+        case 0:
+            return GameSelection{"すべてのゲーム", {0}};
+        case 1:
+            return GameSelection{"全ゲーム [ 分割 ]", {3, 5, 6}};
+        case 2:
+            return GameSelection{"すべてのシリーズ", {1}};
+        case 3:
+            return GameSelection{"シリーズ [ 分割 ]", {2, 4, 6}};
+        case 4:
+            return GameSelection{"シリーズ１のみ", {2}};
+        case 5:
+            return GameSelection{"シリーズ１のみ +", {3}};
+        case 6:
+            return GameSelection{"シリーズ２のみ", {4}};
+        case 7:
+            return GameSelection{"シリーズ２のみ +", {5}};
+        case 8:
+            return GameSelection{"シリーズ３のみ", {6}};
+        default:
+            return std::nullopt;
     }
 }
 

@@ -69,10 +69,8 @@ std::string chainTotalText(int total) {
 
 // The column headers of the day text by the page's place in its chain.
 const char* const kColumnHeaders[DayPages::kPages] = {
-    " 1   2   3  小計  4   5   6  小計  7   8   9  小計",
-    "10  11  12  小計 13  14  15  小計 16  17  18  小計",
-    "19  20  21  小計 22  23  24  小計 25  26  27  小計",
-    "28  29  30  小計 31  32  33  小計 34  35  36  小計",
+    " 1   2   3  小計  4   5   6  小計  7   8   9  小計", "10  11  12  小計 13  14  15  小計 16  17  18  小計",
+    "19  20  21  小計 22  23  24  小計 25  26  27  小計", "28  29  30  小計 31  32  33  小計 34  35  36  小計",
     "37  38  39  小計 40  41  42  小計 43  44  45  小計",
 };
 const char* const kTabDigits[DayPages::kPages] = {"１", "２", "３", "４", "５"};
@@ -86,7 +84,8 @@ std::string dateText(Date d) {
 }
 
 std::string rangeText(int minimum, int maximum) {
-    return "正しい数値 ( " + std::to_string(minimum) + " から " + std::to_string(maximum) + " まで ) を入力してください。";
+    return "正しい数値 ( " + std::to_string(minimum) + " から " + std::to_string(maximum) +
+           " まで ) を入力してください。";
 }
 
 std::string editAverageText(long long total, long long games, bool remainderForm) {
@@ -154,10 +153,18 @@ bool DayPages::go(Navigation to) {
     findPosition();
     std::size_t next = position_;
     switch (to) {
-        case Navigation::Top: next = 0; break;
-        case Navigation::Previous: next = position_ > 0 ? position_ - 1 : 0; break;
-        case Navigation::Next: next = position_ + 1 < count ? position_ + 1 : position_; break;
-        case Navigation::Last: next = count - 1; break;
+        case Navigation::Top:
+            next = 0;
+            break;
+        case Navigation::Previous:
+            next = position_ > 0 ? position_ - 1 : 0;
+            break;
+        case Navigation::Next:
+            next = position_ + 1 < count ? position_ + 1 : position_;
+            break;
+        case Navigation::Last:
+            next = count - 1;
+            break;
     }
     if (next == position_) return false;
     const auto d = entryDate(book_.dateIndex().entries()[next]);
@@ -275,9 +282,13 @@ std::string enteredName(std::string_view name) {
 }
 }  // namespace
 
-void DayPages::setCentre(int p, std::string_view name) { pages_.at(static_cast<std::size_t>(p)).centre = enteredName(name); }
+void DayPages::setCentre(int p, std::string_view name) {
+    pages_.at(static_cast<std::size_t>(p)).centre = enteredName(name);
+}
 
-void DayPages::setEvent(int p, std::string_view name) { pages_.at(static_cast<std::size_t>(p)).event = enteredName(name); }
+void DayPages::setEvent(int p, std::string_view name) {
+    pages_.at(static_cast<std::size_t>(p)).event = enteredName(name);
+}
 
 Refusal DayPages::setMemo(int p, const std::vector<std::string>& lines) {
     std::vector<std::string> memo;
@@ -475,7 +486,8 @@ DateChangeResult DayPages::changeDate(Date to) {
     if (to == date_) return {};
     if (inIndex(to)) {
         char buf[64];
-        std::snprintf(buf, sizeof buf, "すでに %04d年 %02d月 %02d日の\n", to.year % 10000, to.month % 100, to.day % 100);
+        std::snprintf(buf, sizeof buf, "すでに %04d年 %02d月 %02d日の\n", to.year % 10000, to.month % 100,
+                      to.day % 100);
         return {DateChangeResult::Refused, std::string(buf) + day_pages_text::kDateHasData};
     }
     DateIndex& index = book_.dateIndex();

@@ -62,7 +62,7 @@ struct DayPage {
     // continues: 0, 0 and "-----".
     int chainTotal = 0;
     int chainGames = 0;
-    std::string chainTotalText = "0";  // one leading space below 1000
+    std::string chainTotalText = "0";         // one leading space below 1000
     std::string chainAverage = "-----";       // in the selected form
     std::string chainAverageOther = "-----";  // in the other form, for the hint
 

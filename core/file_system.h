@@ -50,8 +50,7 @@ enum class ReadStatus { Read, CannotOpen };
 // Reads a regular file in chunks; anything else (a folder, a device, a
 // FIFO) is not opened, and opening never waits. The sink gets each chunk and
 // returns false to stop reading. size is the file's size when it was opened.
-ReadStatus readFileChunks(const std::filesystem::path& p,
-                          const std::function<bool(std::string_view chunk)>& sink,
+ReadStatus readFileChunks(const std::filesystem::path& p, const std::function<bool(std::string_view chunk)>& sink,
                           std::uint64_t* size = nullptr);
 
 // Reads a whole file, used for small text files such as the settings files.

@@ -80,19 +80,30 @@ std::vector<Date> nationalHolidays(int y) {
     add(5, 3);
     if (y >= 2007) add(5, 4);
     add(5, 5);
-    if (y >= 1996 && y <= 2002) add(7, 20);
-    else if (y == 2020) add(7, 23);
-    else if (y == 2021) add(7, 22);
-    else if (y >= 2003) add(7, nthMonday(y, 7, 3));
-    if (y == 2020) add(8, 10);
-    else if (y == 2021) add(8, 8);
-    else if (y >= 2016) add(8, 11);
+    if (y >= 1996 && y <= 2002)
+        add(7, 20);
+    else if (y == 2020)
+        add(7, 23);
+    else if (y == 2021)
+        add(7, 22);
+    else if (y >= 2003)
+        add(7, nthMonday(y, 7, 3));
+    if (y == 2020)
+        add(8, 10);
+    else if (y == 2021)
+        add(8, 8);
+    else if (y >= 2016)
+        add(8, 11);
     add(9, y < 2003 ? 15 : nthMonday(y, 9, 3));
     add(9, autumnalEquinox(y));
-    if (y < 2000) add(10, 10);
-    else if (y == 2020) add(7, 24);
-    else if (y == 2021) add(7, 23);
-    else add(10, nthMonday(y, 10, 2));
+    if (y < 2000)
+        add(10, 10);
+    else if (y == 2020)
+        add(7, 24);
+    else if (y == 2021)
+        add(7, 23);
+    else
+        add(10, nthMonday(y, 10, 2));
     add(11, 3);
     add(11, 23);
     if (y >= 1989 && y <= 2018) add(12, 23);

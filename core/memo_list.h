@@ -11,11 +11,11 @@ namespace pinzo {
 
 // What the memo list takes from one row of the score list.
 struct MemoRow {
-    std::string date;    // the row's caption, "yyyy/mm/dd" and maybe the weekday
-    std::string page;    // "1".."5"
+    std::string date;  // the row's caption, "yyyy/mm/dd" and maybe the weekday
+    std::string page;  // "1".."5"
     std::string centre;
     std::string event;
-    int position = -1;   // the key line's index in the book; -1 when unknown
+    int position = -1;  // the key line's index in the book; -1 when unknown
 };
 
 // Two lines per row, ten when the row's page record is found in the book:

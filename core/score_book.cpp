@@ -57,10 +57,9 @@ std::optional<std::size_t> DateIndex::find(std::string_view date) {
     // After the sort the last match is the last entry not above date + "\xff".
     std::string upper(date.substr(0, 8));
     upper.push_back('\xff');
-    auto it = std::upper_bound(entries_.begin(), entries_.end(), upper,
-                               [](const std::string& a, const std::string& b) {
-                                   return std::string_view(a) < std::string_view(b);
-                               });
+    auto it = std::upper_bound(entries_.begin(), entries_.end(), upper, [](const std::string& a, const std::string& b) {
+        return std::string_view(a) < std::string_view(b);
+    });
     if (it == entries_.begin()) return std::nullopt;
     --it;
     if (std::string_view(*it).substr(0, 8) != date.substr(0, 8)) return std::nullopt;
@@ -102,7 +101,7 @@ bool ScoreBook::appendPage(const NewPage& page) {
     lines_.push_back(page.scoreLine);
     for (int i = 0; i < kMemoLines; ++i) {
         lines_.push_back(i < static_cast<int>(page.memos.size()) ? page.memos[static_cast<std::size_t>(i)]
-                                                                  : std::string());
+                                                                 : std::string());
     }
     return true;
 }

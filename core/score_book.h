@@ -20,9 +20,7 @@ inline constexpr int kMaxPagesPerDay = 5;
 inline constexpr std::size_t kNameBytes = 72;  // centre, event and memo lines
 
 // True for the first byte of a Shift-JIS (CP932) double-byte character.
-constexpr bool isLeadByte(unsigned char c) {
-    return (c >= 0x81 && c <= 0x9f) || (c >= 0xe0 && c <= 0xfc);
-}
+constexpr bool isLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9f) || (c >= 0xe0 && c <= 0xfc); }
 
 // Shortens text to at most n bytes without leaving half a double-byte
 // character at the end. Character boundaries are found from the start of the
@@ -54,7 +52,10 @@ private:
 // without data with the digit 0.
 class DateIndex {
 public:
-    void clear() { entries_.clear(); sorted_ = true; }
+    void clear() {
+        entries_.clear();
+        sorted_ = true;
+    }
     std::size_t size() const { return entries_.size(); }
     const std::vector<std::string>& entries() const { return entries_; }
     void append(std::string entry);

@@ -14,16 +14,26 @@ namespace fs = std::filesystem;
 
 const char* loadCodeText(LoadCode code) {
     switch (code) {
-        case LoadCode::NotADate: return "日付ではありません。";
-        case LoadCode::NoSuchDate: return "日付が存在しません。";
-        case LoadCode::TooManyPages: return "ページが多すぎます。";
-        case LoadCode::NoCentre: return "センター名がありません。";
-        case LoadCode::NoEvent: return "イベント名がありません。";
-        case LoadCode::BadGame: return "スコアが正しい数値ではありません。";
-        case LoadCode::BadSeparator: return "スコアの区切りが正しくありません。";
-        case LoadCode::BadScoreLine: return "スコアデータが正しくありません。";
-        case LoadCode::TooLarge: return "スコアファイルが大きすぎます。";
-        case LoadCode::None: break;
+        case LoadCode::NotADate:
+            return "日付ではありません。";
+        case LoadCode::NoSuchDate:
+            return "日付が存在しません。";
+        case LoadCode::TooManyPages:
+            return "ページが多すぎます。";
+        case LoadCode::NoCentre:
+            return "センター名がありません。";
+        case LoadCode::NoEvent:
+            return "イベント名がありません。";
+        case LoadCode::BadGame:
+            return "スコアが正しい数値ではありません。";
+        case LoadCode::BadSeparator:
+            return "スコアの区切りが正しくありません。";
+        case LoadCode::BadScoreLine:
+            return "スコアデータが正しくありません。";
+        case LoadCode::TooLarge:
+            return "スコアファイルが大きすぎます。";
+        case LoadCode::None:
+            break;
     }
     return "";
 }
@@ -73,8 +83,7 @@ void writeDate(int date, char* out) {
 
 class ScoreFileParser {
 public:
-    explicit ScoreFileParser(const LoadProgress& progress, std::uint64_t size)
-        : progress_(progress), size_(size) {}
+    explicit ScoreFileParser(const LoadProgress& progress, std::uint64_t size) : progress_(progress), size_(size) {}
 
     void begin(std::uint64_t size) {
         size_ = size;
@@ -99,11 +108,16 @@ public:
     bool line(const TextLine& l) {
         ++p_;
         switch (p_) {
-            case 1: return dateLine(l);
-            case 2: return name(l, LoadCode::NoCentre);
-            case 3: return name(l, LoadCode::NoEvent);
-            case 4: return scoreLine(l);
-            default: break;
+            case 1:
+                return dateLine(l);
+            case 2:
+                return name(l, LoadCode::NoCentre);
+            case 3:
+                return name(l, LoadCode::NoEvent);
+            case 4:
+                return scoreLine(l);
+            default:
+                break;
         }
         lines_.push_back(cutBytes(l.head.substr(0, std::min(l.head.size(), kNameBytes + 1)), kNameBytes));
         if (p_ == kLinesPerPage) {
@@ -275,8 +289,10 @@ std::string scoreFileCopy(const ScoreBook& book, const std::vector<int>& keyLine
         if (at < 0 || at + kLinesPerPage > book.lineCount()) continue;
         for (int i = at; i < at + kLinesPerPage; ++i) {
             const std::string& line = lines[static_cast<std::size_t>(i)];
-            if (i == at) out.append(line, 0, 8);
-            else out += line;
+            if (i == at)
+                out.append(line, 0, 8);
+            else
+                out += line;
             out += "\r\n";
         }
     }
@@ -311,9 +327,13 @@ SaveStatus saveScoreFile(const fs::path& path, const ScoreBook& book, FileSystem
 
     const fs::perms perms = replacing ? previous.permissions() : fs::perms::unknown;
     switch (files.writeNewFile(temp, scoreFileBytes(book, progress), perms)) {
-        case WriteStatus::Written: break;
-        case WriteStatus::CannotCreate: return SaveStatus::CannotCreate;
-        case WriteStatus::WriteFailed: files.remove(temp); return SaveStatus::WriteFailed;
+        case WriteStatus::Written:
+            break;
+        case WriteStatus::CannotCreate:
+            return SaveStatus::CannotCreate;
+        case WriteStatus::WriteFailed:
+            files.remove(temp);
+            return SaveStatus::WriteFailed;
     }
 
     // A file named "x.bak" is its own backup path: it has no other backup.

@@ -71,8 +71,7 @@ std::uint64_t progressDivisor(std::uint64_t size);
 // error the book is left empty.
 LoadResult readScoreBook(std::string_view bytes, ScoreBook& book, const LoadProgress& progress = {});
 // The same from a file, read in chunks.
-LoadResult loadScoreFile(const std::filesystem::path& path, ScoreBook& book,
-                         const LoadProgress& progress = {});
+LoadResult loadScoreFile(const std::filesystem::path& path, ScoreBook& book, const LoadProgress& progress = {});
 
 // The box text for a content error: path, " の", a line feed, then the
 // line number and the code's text (only the text for code 9, and
@@ -81,8 +80,7 @@ std::string loadErrorText(std::string_view pathText, LoadCode code, int line);
 
 // The file's bytes for the book: key lines cut to their eight date
 // characters, every line ended by CR LF. progress gets the line reached.
-std::string scoreFileBytes(const ScoreBook& book,
-                           const std::function<void(int line, int lines)>& progress = {});
+std::string scoreFileBytes(const ScoreBook& book, const std::function<void(int line, int lines)>& progress = {});
 
 // The page records whose key lines stand at the given line positions, in
 // score-file form: what the displayed-data copy puts on the clipboard.
@@ -102,8 +100,7 @@ enum class SaveStatus { Saved, SavedWithoutBackup, CannotCreate, WriteFailed };
 // they were and no partial file stays behind. A read-only score file is not
 // replaced (WriteFailed); a path that names a folder, device or FIFO is
 // refused (CannotCreate).
-SaveStatus saveScoreFile(const std::filesystem::path& path, const ScoreBook& book,
-                         FileSystem& fs = FileSystem::real(),
+SaveStatus saveScoreFile(const std::filesystem::path& path, const ScoreBook& book, FileSystem& fs = FileSystem::real(),
                          const std::function<void(int line, int lines)>& progress = {});
 
 }  // namespace pinzo

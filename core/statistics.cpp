@@ -23,7 +23,7 @@ struct Texts {
         static const Texts texts = [] {
             auto sj = [](std::string_view utf8) { return utf8ToCp932(utf8).value_or(std::string()); };
             Texts t;
-            const char* kinds[] = {"生涯スコア", "年間スコア", "月間スコア", "1ヵ年スコア",
+            const char* kinds[] = {"生涯スコア",   "年間スコア",   "月間スコア",  "1ヵ年スコア",
                                    "６ヵ月スコア", "４ヵ月スコア", "３ヵ月スコア"};
             const char* days[] = {"日", "月", "火", "水", "木", "金", "土"};
             for (std::size_t i = 0; i < 7; ++i) {
@@ -374,7 +374,7 @@ ListResult listPass(const ScoreBook& book, const ViewState& state, const ViewOpt
     // The numbers of each row, then the totals, average and games that its
     // columns 15 to 17 show once the chain totals have moved them.
     struct Totals {
-        int own = 0;     // TotalA
+        int own = 0;  // TotalA
         int total = 0;
         int games = 0;
         bool shown = true;       // false: moved on to a later page of the chain
@@ -607,7 +607,8 @@ Statistics statisticsPass(const std::vector<ScoreRow>& rows, Date periodEnd, con
             highGame.offer(v, row);
         }
         for (int t = 0; t < 3 && 3 * t + 3 <= g; ++t) {
-            highSeries.offer(row.scores[static_cast<std::size_t>(3 * t)] + row.scores[static_cast<std::size_t>(3 * t + 1)] +
+            highSeries.offer(row.scores[static_cast<std::size_t>(3 * t)] +
+                                 row.scores[static_cast<std::size_t>(3 * t + 1)] +
                                  row.scores[static_cast<std::size_t>(3 * t + 2)],
                              row);
         }

@@ -30,8 +30,17 @@ inline constexpr int kColumns = 25;
 
 // Score list columns that carry values.
 enum Column {
-    ColDate = 0, ColCentre = 1, ColEvent = 2, ColTotal = 15, ColAverage = 16, ColGames = 17,
-    ColTotalA = 18, ColGameA = 19, ColPage = 20, ColPos = 21, ColSlot = 22,
+    ColDate = 0,
+    ColCentre = 1,
+    ColEvent = 2,
+    ColTotal = 15,
+    ColAverage = 16,
+    ColGames = 17,
+    ColTotalA = 18,
+    ColGameA = 19,
+    ColPage = 20,
+    ColPos = 21,
+    ColSlot = 22,
 };
 // Column of game i (0..8) and of the subtotal of series t (0..2).
 constexpr int gameColumn(int i) { return 3 + i + i / 3; }
@@ -59,9 +68,9 @@ ViewOptions viewOptionsFrom(const SetupSettings& setup, const ChartSettings& cha
 
 struct ViewState {
     PeriodKind kind = PeriodKind::Life;
-    Date reference;        // first day of the reference accounting month
-    Date today;            // the program's day
-    int currentYear = 0;   // year and month of the start day
+    Date reference;       // first day of the reference accounting month
+    Date today;           // the program's day
+    int currentYear = 0;  // year and month of the start day
     int currentMonth = 0;
     const DatabaseView* view = nullptr;  // nullptr: the standard view
 };
@@ -83,9 +92,9 @@ public:
     void reserve(std::size_t bytes) { text_.reserve(bytes); }
 
     // The same values as numbers, so that the statistics need not parse.
-    int date = 0;       // yyyymmdd
+    int date = 0;  // yyyymmdd
     int page = 0;
-    int games = 0;      // GameA
+    int games = 0;  // GameA
     std::array<int, 9> scores{};
     int slot = 0;
 

@@ -42,7 +42,7 @@ private:
     bool emit(std::string_view head, std::size_t length, const TextLineSink& sink);
 
     std::size_t headLimit_;
-    std::string carry_;          // head of a line that spans chunks
+    std::string carry_;  // head of a line that spans chunks
     std::size_t carryLength_ = 0;
     bool carryEndsWithCr_ = false;
     std::uint64_t consumed_ = 0;
@@ -55,7 +55,6 @@ private:
 std::string withoutLineBreaks(std::string_view text);
 
 // Convenience for text held in memory.
-void splitTextLines(std::string_view text, const TextLineSink& sink,
-                    std::size_t headLimit = 4096);
+void splitTextLines(std::string_view text, const TextLineSink& sink, std::size_t headLimit = 4096);
 
 }  // namespace pinzo

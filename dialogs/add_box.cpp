@@ -72,8 +72,8 @@ TAddBox::TAddBox(const QString& caption, const std::vector<std::string>& lines, 
     memo_->setTabChangesFocus(true);
     fitColumns(*memo_, kColumns);
     const int lineHeight = QFontMetrics(memo_->font()).lineSpacing();
-    memo_->setFixedHeight(kLines * lineHeight + 2 * static_cast<int>(memo_->document()->documentMargin())
-                          + 2 * memo_->frameWidth());
+    memo_->setFixedHeight(kLines * lineHeight + 2 * static_cast<int>(memo_->document()->documentMargin()) +
+                          2 * memo_->frameWidth());
     memo_->installEventFilter(this);
 
     // The ruler: "10" ends over the tenth column, and so on.
@@ -154,9 +154,9 @@ void TAddBox::ClearButtonClick() {
 
 bool TAddBox::eventFilter(QObject* watched, QEvent* event) {
     // Entering the box from another control, not the window coming back.
-    if (watched == memo_ && event->type() == QEvent::FocusIn
-        && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason
-        && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+    if (watched == memo_ && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
         memo_->moveCursor(QTextCursor::End);
     }
     return PlacedDialog::eventFilter(watched, event);

@@ -20,8 +20,8 @@ public:
 
     // caption: "定型文の編集", "ヘッダの編集" or "フッタの編集"; lines in
     // Shift-JIS. position: AddLeft/AddTop.
-    TAddBox(const QString& caption, const std::vector<std::string>& lines, DialogPosition position,
-            Prompter& prompter, QWidget* parent = nullptr);
+    TAddBox(const QString& caption, const std::vector<std::string>& lines, DialogPosition position, Prompter& prompter,
+            QWidget* parent = nullptr);
 
     // The box's lines as Shift-JIS, each at most 72 bytes: a longer line goes
     // on on the next one, as the box shows it. The caller turns its option

@@ -67,26 +67,26 @@ void CalenderGrid::paintCell(QPainter* painter, const QRect& rect, QDate date) c
 
 bool CalenderGrid::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick: {
-        // A click on an empty cell changes nothing. The grid's days are the
-        // day numbers of its cells: a large number in the first two rows
-        // belongs to the month before, a small one in the last rows to the
-        // month after.
-        auto* view = findChild<QTableView*>();
-        const QModelIndex cell =
-            view ? view->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()) : QModelIndex();
-        if (!cell.isValid()) break;
-        const int day = cell.data().toInt();
-        const int firstRow = view->model()->index(0, 0).data().toInt() > 0 ? 0 : 1;
-        const int week = cell.row() - firstRow;
-        if (day <= 0) break;
-        if ((week <= 1 && day > 14) || (week >= 3 && day < 15)) return true;
-        break;
-    }
-    default:
-        break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick: {
+            // A click on an empty cell changes nothing. The grid's days are the
+            // day numbers of its cells: a large number in the first two rows
+            // belongs to the month before, a small one in the last rows to the
+            // month after.
+            auto* view = findChild<QTableView*>();
+            const QModelIndex cell =
+                view ? view->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()) : QModelIndex();
+            if (!cell.isValid()) break;
+            const int day = cell.data().toInt();
+            const int firstRow = view->model()->index(0, 0).data().toInt() > 0 ? 0 : 1;
+            const int week = cell.row() - firstRow;
+            if (day <= 0) break;
+            if ((week <= 1 && day > 14) || (week >= 3 && day < 15)) return true;
+            break;
+        }
+        default:
+            break;
     }
     return QCalendarWidget::eventFilter(watched, event);
 }

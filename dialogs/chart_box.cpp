@@ -36,7 +36,10 @@ void setFieldEnabled(QWidget* label, QWidget* edit, QWidget* upDown, bool on) {
 
 TChartBox::TChartBox(const ChartSettings& chart, const ChartColorSettings& colours, DialogPosition position,
                      Prompter& prompter, QWidget* parent)
-    : PlacedDialog(position, prompter, parent), chart_(chart), colours_(colours), ui_(std::make_unique<Ui::TChartBox>()) {
+    : PlacedDialog(position, prompter, parent),
+      chart_(chart),
+      colours_(colours),
+      ui_(std::make_unique<Ui::TChartBox>()) {
     ui_->setupUi(this);
     bindOkCancel(ui_->OkButton, ui_->CancelButton);
     connectForm();
@@ -159,11 +162,13 @@ void TChartBox::load() {
     showSeriesColours();
     showBackground();
 
-    ui_->ChartPageControl->setCurrentIndex(c.CustomPage >= PointPage && c.CustomPage < ChartIndexPage ? c.CustomPage : ChartIndexPage);
+    ui_->ChartPageControl->setCurrentIndex(c.CustomPage >= PointPage && c.CustomPage < ChartIndexPage ? c.CustomPage
+                                                                                                      : ChartIndexPage);
 }
 
 void TChartBox::PointAutoCheckBoxClick() {
-    setFieldEnabled(pointStandard_.label, pointStandard_.edit, pointStandard_.upDown, !ui_->PointAutoCheckBox->isChecked());
+    setFieldEnabled(pointStandard_.label, pointStandard_.edit, pointStandard_.upDown,
+                    !ui_->PointAutoCheckBox->isChecked());
 }
 
 void TChartBox::AvgAutoCheckBoxClick() {
@@ -181,7 +186,8 @@ void TChartBox::AvgCountsGameCheckBoxClick() {
     ui_->AvgCountsBarGroupBox->setEnabled(on);
     ui_->AvgCountsMaxGroupBox->setEnabled(on);
     setFieldEnabled(countsWidth_.label, countsWidth_.edit, countsWidth_.upDown, on);
-    for (QWidget* w : std::initializer_list<QWidget*>{ui_->AvgCountsFrameCheckBox, ui_->AvgCountsColorPanel, ui_->AvgCountsColorChangeButton, ui_->AvgCountsAutoCheckBox}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->AvgCountsFrameCheckBox, ui_->AvgCountsColorPanel,
+                                                      ui_->AvgCountsColorChangeButton, ui_->AvgCountsAutoCheckBox}) {
         w->setEnabled(on);
     }
     AvgCountsAutoCheckBoxClick();

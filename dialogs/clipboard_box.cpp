@@ -40,8 +40,8 @@ TClipboardBox::TClipboardBox(const std::vector<std::string>& lines, DialogPositi
     // Room for the day text's widest line (a header with its totals) and
     // sixteen lines.
     const QFontMetrics metrics(memo_->font());
-    memo_->setMinimumSize(74 * metrics.horizontalAdvance(QLatin1Char('0')) + memo_->verticalScrollBar()->sizeHint().width()
-                              + 2 * memo_->frameWidth() + 8,
+    memo_->setMinimumSize(74 * metrics.horizontalAdvance(QLatin1Char('0')) +
+                              memo_->verticalScrollBar()->sizeHint().width() + 2 * memo_->frameWidth() + 8,
                           16 * metrics.lineSpacing() + 2 * memo_->frameWidth() + 8);
     layout->addWidget(memo_);
 

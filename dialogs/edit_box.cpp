@@ -117,7 +117,7 @@ void TEditBox::buildForm() {
 
     // Hidden parts keep their room, so the grid does not jump between pages.
     for (QWidget* w : std::initializer_list<QWidget*>{ui_->TotalScoreLabel, ui_->EditAvgSpeedButton, ui_->TotalScore,
-                                                       ui_->Average, ui_->NextPageCheckBox}) {
+                                                      ui_->Average, ui_->NextPageCheckBox}) {
         QSizePolicy sp = w->sizePolicy();
         sp.setRetainSizeWhenHidden(true);
         w->setSizePolicy(sp);
@@ -292,7 +292,7 @@ void TEditBox::showTotals() {
 
     const bool ends = pages_.endsChain(p);
     for (QWidget* w : std::initializer_list<QWidget*>{ui_->TotalScoreLabel, ui_->EditAvgSpeedButton, ui_->TotalScore,
-                                                       ui_->Average}) {
+                                                      ui_->Average}) {
         w->setVisible(ends);
     }
     ui_->TotalScore->setText(utf8(pages_.totalScoreText(p)));
@@ -306,7 +306,7 @@ void TEditBox::showTotals() {
 
     const bool names = !pages_.inheritsNames(p);
     for (QWidget* w : std::initializer_list<QWidget*>{ui_->CenterLabel, ui_->CenterComboBox, ui_->EventLabel1,
-                                                       ui_->EventLabel2, ui_->EventComboBox}) {
+                                                      ui_->EventLabel2, ui_->EventComboBox}) {
         w->setEnabled(names);
     }
 }
@@ -318,10 +318,18 @@ void TEditBox::focusFirstEmptyField() {
     }
     const FirstEmptyField field = pages_.firstEmptyField(currentPage());
     switch (field.kind) {
-        case FirstEmptyField::Centre: ui_->CenterComboBox->setFocus(); break;
-        case FirstEmptyField::Event: ui_->EventComboBox->setFocus(); break;
-        case FirstEmptyField::Game: cells_[static_cast<std::size_t>(field.game)]->setFocus(); break;
-        case FirstEmptyField::Memo: ui_->Memo->setFocus(); break;
+        case FirstEmptyField::Centre:
+            ui_->CenterComboBox->setFocus();
+            break;
+        case FirstEmptyField::Event:
+            ui_->EventComboBox->setFocus();
+            break;
+        case FirstEmptyField::Game:
+            cells_[static_cast<std::size_t>(field.game)]->setFocus();
+            break;
+        case FirstEmptyField::Memo:
+            ui_->Memo->setFocus();
+            break;
     }
 }
 
@@ -447,13 +455,15 @@ void TEditBox::nameBoxExit(QComboBox* box, std::vector<std::string>& list, bool 
     // An untouched name keeps its bytes, even those without a Unicode form.
     const std::string& stored = centre ? pages_.page(p).centre : pages_.page(p).event;
     std::string bytes;
-    if (index >= 0 && index < static_cast<int>(list.size()) && fromCp932(list[static_cast<std::size_t>(index)]) == shown)
+    if (index >= 0 && index < static_cast<int>(list.size()) &&
+        fromCp932(list[static_cast<std::size_t>(index)]) == shown)
         bytes = list[static_cast<std::size_t>(index)];
     else if (shown == fromCp932(stored))
         bytes = stored;
     else
         bytes = toCp932(shown);
-    const bool listed = index >= 0 && index < static_cast<int>(list.size()) && list[static_cast<std::size_t>(index)] == bytes;
+    const bool listed =
+        index >= 0 && index < static_cast<int>(list.size()) && list[static_cast<std::size_t>(index)] == bytes;
     const NameBoxState after = leaveNameBox(list, {bytes, listed ? index : -1}, suspended_);
     suspended_ = false;
     fillNameBox(box, list, after.selected, fromCp932(after.text));
@@ -526,9 +536,14 @@ void TEditBox::CalenderSpeedButtonClick() {
 bool TEditBox::OkButtonClick() {
     if (pendingRefusals_ > 0) return false;
     switch (mode_) {
-        case EditMode::AddModify: return saveDay();
-        case EditMode::Delete: deleteDay(); return false;
-        case EditMode::ChangeDate: changeDay(); return false;
+        case EditMode::AddModify:
+            return saveDay();
+        case EditMode::Delete:
+            deleteDay();
+            return false;
+        case EditMode::ChangeDate:
+            changeDay();
+            return false;
     }
     return false;
 }
@@ -555,7 +570,8 @@ bool TEditBox::saveDay() {
             leaveEditing();
             prompter().warning(utf8(result.message));
             return false;
-        case SaveResult::Saved: break;
+        case SaveResult::Saved:
+            break;
     }
     if (input_.clipboardCopy) {
         QStringList lines;

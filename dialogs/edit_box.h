@@ -37,8 +37,10 @@ inline constexpr const char* kDelete = "削除";
 inline constexpr const char* kChange = "修正";
 inline constexpr const char* kCancel = "キャンセル";
 inline constexpr const char* kClose = "閉じる";
-inline constexpr const char* kDeleteNotice = "※ 削除したいデータを表示させてから、\n    「削除」ボタンをクリックしてください...";
-inline constexpr const char* kChangeNotice = "※ 修正したいデータを表示させてから、\n    「修正」ボタンをクリックしてください...";
+inline constexpr const char* kDeleteNotice =
+    "※ 削除したいデータを表示させてから、\n    「削除」ボタンをクリックしてください...";
+inline constexpr const char* kChangeNotice =
+    "※ 修正したいデータを表示させてから、\n    「修正」ボタンをクリックしてください...";
 inline constexpr const char* kRemoveName = " を削除します。\nよろしいですか？";
 inline constexpr const char* kLines = "行";
 }  // namespace edit_box_text
@@ -51,13 +53,13 @@ struct EditBoxInput {
     Date date;
     int page = 0;  // 0..4
     EditMode mode = EditMode::AddModify;
-    bool remainderForm = true;      // Setup\EditDecimalPoint
+    bool remainderForm = true;         // Setup\EditDecimalPoint
     std::vector<std::string> centres;  // Shift-JIS, most recent first
     std::vector<std::string> events;
-    std::vector<std::string> fixedMemo;  // empty when FixedMemoAction is off
-    bool fullMemo = false;               // FullMemoAction: 48 pixels more memo
-    bool clipboardCopy = false;          // ClipBoardCopyAction
-    bool clipboardVision = false;        // ClipBoardVisionAction
+    std::vector<std::string> fixedMemo;        // empty when FixedMemoAction is off
+    bool fullMemo = false;                     // FullMemoAction: 48 pixels more memo
+    bool clipboardCopy = false;                // ClipBoardCopyAction
+    bool clipboardVision = false;              // ClipBoardVisionAction
     std::vector<std::string> clipboardHeader;  // Shift-JIS lines
     std::vector<std::string> clipboardFooter;
     DialogPosition position;  // Position\EditLeft, EditTop

@@ -20,18 +20,15 @@ QFont fixedPitchFont() {
     return font;
 }
 
-int columnWidth(const QPlainTextEdit& box) {
-    return QFontMetrics(box.font()).horizontalAdvance(QLatin1Char('0'));
-}
+int columnWidth(const QPlainTextEdit& box) { return QFontMetrics(box.font()).horizontalAdvance(QLatin1Char('0')); }
 
 void fitColumns(QPlainTextEdit& box, int columns) {
     box.setLineWrapMode(QPlainTextEdit::WidgetWidth);
     box.setWordWrapMode(QTextOption::WrapAnywhere);
     const int margin = 2;
     box.document()->setDocumentMargin(margin);
-    const int scrollBar = box.verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn
-                              ? box.verticalScrollBar()->sizeHint().width()
-                              : 0;
+    const int scrollBar =
+        box.verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ? box.verticalScrollBar()->sizeHint().width() : 0;
     box.setFixedWidth(columns * columnWidth(box) + 2 * margin + 2 * box.frameWidth() + scrollBar);
 }
 

@@ -1,8 +1,8 @@
 #include "dialogs/memo_box.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,11 +80,11 @@ TMemoBox::TMemoBox(std::vector<MemoRow> rows, const ScoreBook& book, DialogPosit
     edit_->setPalette(palette);
     const QFontMetrics metrics(edit_->font());
     // A memo line with its indent, and twenty lines.
-    edit_->setMinimumSize(76 * metrics.horizontalAdvance(QLatin1Char('0')) + edit_->verticalScrollBar()->sizeHint().width()
-                              + 2 * edit_->frameWidth() + 8,
+    edit_->setMinimumSize(76 * metrics.horizontalAdvance(QLatin1Char('0')) +
+                              edit_->verticalScrollBar()->sizeHint().width() + 2 * edit_->frameWidth() + 8,
                           20 * metrics.lineSpacing() + 2 * edit_->frameWidth() + 8);
-    edit_->setPlainText(QString(11, QLatin1Char('\n'))
-                        + QStringLiteral("              メモのデータを抽出中！  しばらくお待ちください。"));
+    edit_->setPlainText(QString(11, QLatin1Char('\n')) +
+                        QStringLiteral("              メモのデータを抽出中！  しばらくお待ちください。"));
     layout->addWidget(edit_, 1);
 
     auto* row = new QHBoxLayout;

@@ -52,8 +52,8 @@ void NumberEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const QString t = event->text();
-    const bool control = t.isEmpty() || t.at(0).category() == QChar::Other_Control || event->matches(QKeySequence::SelectAll) ||
-                         event->modifiers().testFlag(Qt::ControlModifier);
+    const bool control = t.isEmpty() || t.at(0).category() == QChar::Other_Control ||
+                         event->matches(QKeySequence::SelectAll) || event->modifiers().testFlag(Qt::ControlModifier);
     if (!control && !(t.size() == 1 && t.at(0) >= QLatin1Char('0') && t.at(0) <= QLatin1Char('9'))) {
         QApplication::beep();
         event->accept();

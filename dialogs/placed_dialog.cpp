@@ -2,8 +2,8 @@
 
 #include <QBoxLayout>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 
 #include "dialogs/dialog_text.h"
 #include "dialogs/number_edit.h"

@@ -18,7 +18,8 @@ bool Desktop::open(const QString& target) {
 }
 
 bool Desktop::online() {
-    if (!QNetworkInformation::instance() && !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
+    if (!QNetworkInformation::instance() &&
+        !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
         return true;  // nobody can tell: let the browser try
     }
     const auto r = QNetworkInformation::instance()->reachability();

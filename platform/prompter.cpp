@@ -10,10 +10,14 @@ const QString kIdeographicSpace = QStringLiteral("\u3000");
 
 QMessageBox::Icon iconOf(BoxIcon icon) {
     switch (icon) {
-        case BoxIcon::Stop: return QMessageBox::Critical;
-        case BoxIcon::Exclamation: return QMessageBox::Warning;
-        case BoxIcon::Question: return QMessageBox::Question;
-        case BoxIcon::None: break;
+        case BoxIcon::Stop:
+            return QMessageBox::Critical;
+        case BoxIcon::Exclamation:
+            return QMessageBox::Warning;
+        case BoxIcon::Question:
+            return QMessageBox::Question;
+        case BoxIcon::None:
+            break;
     }
     return QMessageBox::NoIcon;
 }
@@ -47,11 +51,14 @@ bool MessageBoxPrompter::retryCancel(const QString& text, const QString& caption
 }
 
 Answer MessageBoxPrompter::yesNoCancel(const QString& text, const QString& caption, BoxIcon icon) {
-    switch (ask(parent_, icon, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                QMessageBox::Yes)) {
-        case QMessageBox::Yes: return Answer::Yes;
-        case QMessageBox::No: return Answer::No;
-        default: return Answer::Cancel;
+    switch (
+        ask(parent_, icon, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        default:
+            return Answer::Cancel;
     }
 }
 

@@ -19,7 +19,8 @@ QString fromCp932(std::string_view bytes) {
 
 std::string toCp932(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
-    if (std::optional<std::string> whole = utf8ToCp932(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())))) {
+    if (std::optional<std::string> whole =
+            utf8ToCp932(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())))) {
         return *whole;
     }
     std::string out;

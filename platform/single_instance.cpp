@@ -34,8 +34,8 @@ bool SingleInstance::claim() {
             // one that is shutting down may still accept, but shows nothing.
             QByteArray reply;
             const QDeadlineTimer deadline(kAnswerMs);
-            while (!reply.contains('\n') && probe.state() == QLocalSocket::ConnectedState
-                   && probe.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
+            while (!reply.contains('\n') && probe.state() == QLocalSocket::ConnectedState &&
+                   probe.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
                 reply += probe.readAll();
             }
             reply += probe.readAll();

@@ -258,9 +258,13 @@ bool saveIniFile(const fs::path& path, std::string_view bytes, FileSystem& files
     const fs::path temp = temporaryPathBeside(target, files);
     if (temp.empty()) return false;
     switch (files.writeNewFile(temp, bytes, replacing ? previous.permissions() : fs::perms::unknown)) {
-        case WriteStatus::Written: break;
-        case WriteStatus::CannotCreate: return false;
-        case WriteStatus::WriteFailed: files.remove(temp); return false;
+        case WriteStatus::Written:
+            break;
+        case WriteStatus::CannotCreate:
+            return false;
+        case WriteStatus::WriteFailed:
+            files.remove(temp);
+            return false;
     }
 
     const fs::path bak = iniBackupPathFor(target);

@@ -111,9 +111,9 @@ struct ToolBarKey {
 };
 
 constexpr ToolBarKey kToolBars[] = {
-    {"File", &ControlBarSettings::File},       {"Edit", &ControlBarSettings::Edit},
-    {"Vision", &ControlBarSettings::Vision},   {"Setup", &ControlBarSettings::Setup},
-    {"Help", &ControlBarSettings::Help},       {"DataBase", &ControlBarSettings::DataBase},
+    {"File", &ControlBarSettings::File},     {"Edit", &ControlBarSettings::Edit},
+    {"Vision", &ControlBarSettings::Vision}, {"Setup", &ControlBarSettings::Setup},
+    {"Help", &ControlBarSettings::Help},     {"DataBase", &ControlBarSettings::DataBase},
 };
 
 int windowState(int stored) { return stored == -1 || stored == 1 ? stored : 0; }

@@ -52,8 +52,7 @@ struct PositionSettings {
     int MainHeight = 0;
     int MainWidth = 0;
     int MainState = 0;  // -1 minimised, 1 maximised, 0 normal
-    DialogPosition Add, Calender, Clip, Color, Condition, Custom, Data, DataBase, Date, Edit, HTML, Memo, Target,
-        Entry;
+    DialogPosition Add, Calender, Clip, Color, Condition, Custom, Data, DataBase, Date, Edit, HTML, Memo, Target, Entry;
 
     bool operator==(const PositionSettings&) const = default;
 };
@@ -179,8 +178,8 @@ struct ChartSettings {
     Colour AvgCountsColor = colours::Navy;
     bool AvgCountsAuto = true;
     int AvgCountsMax = 200;
-    int Avg3D = 100;      // 0..100
-    int ChartIndex = 0;   // 0..8
+    int Avg3D = 100;     // 0..100
+    int ChartIndex = 0;  // 0..8
 
     bool operator==(const ChartSettings&) const = default;
 };
@@ -266,7 +265,7 @@ struct EntrySettings {
     std::string Name;
     std::string Team;
     int Sex = 0;
-    std::string Password;  // in its stored form, never decoded here
+    std::string Password;                   // in its stored form, never decoded here
     std::vector<std::string> YearComment;   // YC0, YC1, ...
     std::vector<std::string> MonthComment;  // MC0, MC1, ...
 
