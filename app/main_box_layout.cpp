@@ -196,6 +196,8 @@ void TMainBox::showProgress(qint64 maximum) {
     progressBar_->setRange(0, static_cast<int>(std::min<qint64>(maximum, 32000)));
     progressBar_->setValue(0);
     progressPixels_ = 0;
+    // The document then reports only values that fill another pixel.
+    document_->setProgressSteps(progressBar_->width());
     if (maximum > 0 && statusBar()->isVisible()) progressBar_->show();
 }
 

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 
 #include "core/center_import.h"
 #include "core/file_system.h"
@@ -71,6 +72,29 @@ void ScoreDocument::addToHistory(const QString& path) {
     if (h.size() > static_cast<std::size_t>(kMaxHistory)) h.resize(kMaxHistory);
 }
 
+namespace {
+
+// Passes on only the values that fill more of the bar: a signal for each of
+// 5000 page records costs more than reading them.
+class ProgressSteps {
+public:
+    ProgressSteps(qint64 maximum, int steps) : maximum_(std::min<qint64>(maximum, 32000)), steps_(steps) {}
+    bool advances(qint64 value) {
+        if (maximum_ <= 0) return false;
+        const qint64 step = std::clamp<qint64>(value, 0, maximum_) * steps_ / maximum_;
+        if (step == last_) return false;
+        last_ = step;
+        return true;
+    }
+
+private:
+    qint64 maximum_;
+    qint64 steps_;
+    qint64 last_ = 0;
+};
+
+}  // namespace
+
 void ScoreDocument::load(bool remember) {
     emit busyChanged(true);
     emit saveAvailableChanged(false);
@@ -82,14 +106,16 @@ void ScoreDocument::load(bool remember) {
         emit statusChanged(u8(score_file_text::kReading));
         const std::filesystem::path file = path_.toStdString();
         std::uint64_t divisor = 1;
-        bool started = false;
+        std::optional<ProgressSteps> steps;
         const LoadResult r = loadScoreFile(file, book_, [&](std::uint64_t position, std::uint64_t size) {
-            if (!started) {
+            if (!steps) {
                 divisor = progressDivisor(size);
-                emit progressStarted(static_cast<qint64>(size / divisor));
-                started = true;
+                const auto maximum = static_cast<qint64>(size / divisor);
+                emit progressStarted(maximum);
+                steps.emplace(maximum, progressSteps_);
             }
-            emit progressAdvanced(static_cast<int>(position / divisor));
+            const auto value = static_cast<int>(position / divisor);
+            if (steps->advances(value)) emit progressAdvanced(value);
         });
         emit progressEnded();
         if (r.status == LoadStatus::Loaded) {
@@ -121,8 +147,12 @@ bool ScoreDocument::write() {
     for (;;) {
         emit statusChanged(u8(score_file_text::kWriting));
         emit progressStarted(book_.lineCount());
-        const SaveStatus s = saveScoreFile(path_.toStdString(), book_, files_ ? *files_ : FileSystem::real(),
-                                           [this](int line, int) { emit progressAdvanced(std::min(line, 32000)); });
+        ProgressSteps steps(book_.lineCount(), progressSteps_);
+        const SaveStatus s =
+            saveScoreFile(path_.toStdString(), book_, files_ ? *files_ : FileSystem::real(), [&](int line, int) {
+                const int value = std::min(line, 32000);
+                if (steps.advances(value)) emit progressAdvanced(value);
+            });
         emit progressEnded();
         emit saveAvailableChanged(true);
         if (s == SaveStatus::Saved || s == SaveStatus::SavedWithoutBackup) {

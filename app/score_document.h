@@ -30,6 +30,9 @@ public:
     void setPrompter(Prompter* prompter) { prompter_ = prompter; }
     // Where the book is written; tests hand in one that fails.
     void setFileSystem(FileSystem* files) { files_ = files; }
+    // The steps the progress bar can show (its width in pixels): a value
+    // that shows no more than the last one is not reported.
+    void setProgressSteps(int steps) { progressSteps_ = steps; }
 
     SettingsService& settings() { return *settings_; }
     ProgramSettings& programSettings() { return program_; }
@@ -101,6 +104,7 @@ private:
     ScoreFileSettings scoreFile_;
     QString path_;
     bool modified_ = false;
+    int progressSteps_ = 1000;
 };
 
 }  // namespace pinzo

@@ -103,9 +103,11 @@ public:
         const auto lines = std::min<std::uint64_t>(size / 2 + 1, kMaxLines);
         lines_.reserve(static_cast<std::size_t>(lines));
         where_.reserve(static_cast<std::size_t>(lines / kLinesPerPage + 1));
+        indexEntries_.reserve(static_cast<std::size_t>(lines / kLinesPerPage + 1));
     }
 
-    bool line(const TextLine& l) {
+    // The line splitter's sink.
+    bool operator()(const TextLine& l) {
         ++p_;
         switch (p_) {
             case 1:
@@ -212,7 +214,7 @@ LoadResult readScoreBook(std::string_view bytes, ScoreBook& book, const LoadProg
     book.clear();
     ScoreFileParser parser(progress, bytes.size());
     parser.reserveFor(bytes.size());
-    splitTextLines(bytes, [&](const TextLine& l) { return parser.line(l); });
+    splitTextLines(bytes, parser);
     return parser.finish(book);
 }
 
@@ -221,7 +223,6 @@ LoadResult loadScoreFile(const fs::path& path, ScoreBook& book, const LoadProgre
     std::uint64_t size = 0;
     ScoreFileParser parser(progress, 0);
     LineSplitter splitter;
-    const auto sink = [&](const TextLine& l) { return parser.line(l); };
     bool started = false;
     bool more = true;
     const ReadStatus read = readFileChunks(
@@ -231,7 +232,7 @@ LoadResult loadScoreFile(const fs::path& path, ScoreBook& book, const LoadProgre
                 parser.begin(size);
                 started = true;
             }
-            more = splitter.feed(chunk, sink);
+            more = splitter.feed(chunk, parser);
             // A long first line is no date line: no need to read the rest of
             // a file that is no score file.
             if (more && parser.atFirstLine() && splitter.pendingLength() > kDateLineBytes + 1) {
@@ -242,7 +243,7 @@ LoadResult loadScoreFile(const fs::path& path, ScoreBook& book, const LoadProgre
         },
         &size);
     if (read != ReadStatus::Read) return {LoadStatus::CannotOpen, LoadCode::None, 0};
-    if (more) splitter.finish(sink);
+    if (more) splitter.finish(parser);
     return parser.finish(book);
 }
 

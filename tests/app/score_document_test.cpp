@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/qsettings_backend.h"
 #include "tests/core/test_support.h"
 #include "tests/support/scripted_prompter.h"
@@ -50,6 +52,32 @@ TEST_F(ScoreDocumentTest, LoadingReplacesTheBookAndHeadsTheHistory) {
     EXPECT_EQ(statuses.last().at(0).toString(), QStringLiteral("スコアファイルを開きました。"));
     ASSERT_EQ(document->programSettings().History.size(), 1u);
     EXPECT_FALSE(document->modified());
+}
+
+TEST_F(ScoreDocumentTest, ProgressIsReportedOnlyWhenTheBarCanShowMore) {
+    // Loading and writing the sample report 300 page records each; a bar of
+    // 50 steps needs one value per step, ending full.
+    document->setProgressSteps(50);
+    QSignalSpy started(document.get(), &ScoreDocument::progressStarted);
+    QSignalSpy advanced(document.get(), &ScoreDocument::progressAdvanced);
+    const std::function<void()> runs[] = {[&] { loadSample(); }, [&] { ASSERT_TRUE(document->write()); }};
+    for (const auto& run : runs) {
+        started.clear();
+        advanced.clear();
+        run();
+        ASSERT_EQ(started.count(), 1);
+        const qint64 maximum = started.first().at(0).toLongLong();
+        ASSERT_GT(maximum, 0);
+        ASSERT_FALSE(advanced.isEmpty());
+        EXPECT_LE(advanced.count(), 50);
+        qint64 lastStep = 0;
+        for (const QList<QVariant>& signal : advanced) {
+            const qint64 step = signal.at(0).toLongLong() * 50 / maximum;
+            EXPECT_GT(step, lastStep) << "a value that fills no more of the bar";
+            lastStep = step;
+        }
+        EXPECT_EQ(advanced.last().at(0).toLongLong(), maximum);
+    }
 }
 
 TEST_F(ScoreDocumentTest, AFileThatCannotBeReadLeavesAnUnnamedEmptyBook) {
