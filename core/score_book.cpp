@@ -4,15 +4,17 @@
 
 namespace pinzo {
 
-std::string cutBytes(std::string_view text, std::size_t n) {
+std::string_view cutView(std::string_view text, std::size_t n) {
     std::string_view s = text.substr(0, std::min(text.size(), n));
-    if (n == 0 || s.size() < n) return std::string(s);
+    if (n == 0 || s.size() < n) return s;
     std::size_t i = 0;
     while (i + 1 < s.size()) i += isLeadByte(static_cast<unsigned char>(s[i])) ? 2 : 1;
     // i == size - 1: the last byte starts a character of its own.
     if (i == s.size() - 1 && isLeadByte(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return std::string(s);
+    return s;
 }
+
+std::string cutBytes(std::string_view text, std::size_t n) { return std::string(cutView(text, n)); }
 
 std::string threeColumn(int value) {
     std::string digits = std::to_string(value);

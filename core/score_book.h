@@ -26,6 +26,8 @@ constexpr bool isLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9f) || 
 // character at the end. Character boundaries are found from the start of the
 // text: many trail bytes (the second byte of 字, 0x9a) lie in the lead range.
 std::string cutBytes(std::string_view text, std::size_t n);
+// The same as a view of text, for a reader that builds its own string.
+std::string_view cutView(std::string_view text, std::size_t n);
 
 // "  7", " 95", "300"; wider numbers are written plainly.
 std::string threeColumn(int value);

@@ -102,8 +102,8 @@ public:
     void reserveFor(std::uint64_t size) {
         const auto lines = std::min<std::uint64_t>(size / 2 + 1, kMaxLines);
         lines_.reserve(static_cast<std::size_t>(lines));
-        where_.reserve(static_cast<std::size_t>(lines / kLinesPerPage + 1));
         indexEntries_.reserve(static_cast<std::size_t>(lines / kLinesPerPage + 1));
+        entryDates_.reserve(static_cast<std::size_t>(lines / kLinesPerPage + 1));
     }
 
     // The line splitter's sink.
@@ -121,7 +121,7 @@ public:
             default:
                 break;
         }
-        lines_.push_back(cutBytes(l.head.substr(0, std::min(l.head.size(), kNameBytes + 1)), kNameBytes));
+        lines_.emplace_back(cutView(l.head, kNameBytes));
         if (p_ == kLinesPerPage) {
             p_ = 0;
             if (progress_) progress_(l.end, size_);
@@ -169,11 +169,12 @@ private:
         if (!date) return fail(LoadCode::NoSuchDate, 1);
         std::string key(9, '1');
         writeDate(*date, key.data());
-        auto [it, fresh] = where_.try_emplace(*date, indexEntries_.size());
-        if (fresh) {
+        const std::optional<std::size_t> seen = entryOf(*date);
+        if (!seen) {
             indexEntries_.push_back(key);
+            entryDates_.push_back(*date);
         } else {
-            std::string& entry = indexEntries_[it->second];
+            std::string& entry = indexEntries_[*seen];
             if (entry[8] - '0' >= kMaxPagesPerDay) return fail(LoadCode::TooManyPages, 1);
             ++entry[8];
             key[8] = entry[8];
@@ -182,9 +183,25 @@ private:
         return true;
     }
 
+    // The index entry of a date seen before. A book is mostly in date
+    // order: while it is, a new date is the last one or a later one, and
+    // only a date out of order needs the map of every date.
+    std::optional<std::size_t> entryOf(int date) {
+        if (inOrder_) {
+            if (entryDates_.empty() || date > entryDates_.back()) return std::nullopt;
+            if (date == entryDates_.back()) return entryDates_.size() - 1;
+            inOrder_ = false;
+            where_.reserve(entryDates_.capacity());
+            for (std::size_t i = 0; i < entryDates_.size(); ++i) where_.emplace(entryDates_[i], i);
+        }
+        auto [it, fresh] = where_.try_emplace(date, entryDates_.size());
+        if (fresh) return std::nullopt;
+        return it->second;
+    }
+
     bool name(const TextLine& l, LoadCode ifEmpty) {
         if (l.length == 0) return fail(ifEmpty, p_);
-        lines_.push_back(cutBytes(l.head.substr(0, std::min(l.head.size(), kNameBytes + 1)), kNameBytes));
+        lines_.emplace_back(cutView(l.head, kNameBytes));
         return true;
     }
 
@@ -202,6 +219,8 @@ private:
     std::uint64_t size_;
     std::vector<std::string> lines_;
     std::vector<std::string> indexEntries_;
+    std::vector<int> entryDates_;  // the dates of indexEntries_
+    bool inOrder_ = true;          // entryDates_ ascending
     std::unordered_map<int, std::size_t> where_;
     int p_ = 0;
     int records_ = 0;

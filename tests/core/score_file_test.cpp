@@ -80,6 +80,8 @@ TEST(ScoreFileReader, ReportsEveryFaultWithItsLineAndText) {
          "28行目で スコアデータが正しくありません。"},
         {"a sixth page of one day", records(5, "20240106") + record("20240107") + record("20240106"),
          LoadCode::TooManyPages, 73, "73行目で ページが多すぎます。"},
+        {"six pages of one day in a row", record("20240105") + records(6, "20240106"), LoadCode::TooManyPages, 73,
+         "73行目で ページが多すぎます。"},
     };
     for (const auto& c : cases) {
         ScoreBook book;
