@@ -37,8 +37,14 @@ fi
 
 (cd build && ctest --output-on-failure -j "$jobs")
 
-# The core and its tests once more under AddressSanitizer and UBSan.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DPINZO_CORE_ONLY=ON -DPINZO_SANITIZE=ON -DPINZO_BENCH=OFF
+# Everything but the benchmarks once more under AddressSanitizer and UBSan,
+# the window and dialog tests off-screen. Unoptimised and without debug
+# information: it compiles in about half the time of -O1 -g, and the reports
+# still name the functions.
+export ASAN_OPTIONS=detect_leaks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export QT_QPA_PLATFORM=offscreen
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
+  -DPINZO_CORE_ONLY=OFF -DPINZO_SANITIZE=ON -DPINZO_BENCH=OFF
 cmake --build build-asan -j "$jobs"
 (cd build-asan && ctest --output-on-failure -j "$jobs")
