@@ -211,7 +211,6 @@ private:
     QSplitter* vSplitter_ = nullptr;
     QWidget* chartPanel_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
-    int progressPixels_ = 0;  // how much of the bar the shown value fills
     std::vector<QToolBar*> toolBars_;
 };
 

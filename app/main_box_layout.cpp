@@ -195,22 +195,12 @@ QString TMainBox::statusText() const { return statusBar()->currentMessage(); }
 void TMainBox::showProgress(qint64 maximum) {
     progressBar_->setRange(0, static_cast<int>(std::min<qint64>(maximum, 32000)));
     progressBar_->setValue(0);
-    progressPixels_ = 0;
     // The document then reports only values that fill another pixel.
     document_->setProgressSteps(progressBar_->width());
     if (maximum > 0 && statusBar()->isVisible()) progressBar_->show();
 }
 
-void TMainBox::advanceProgress(int value) {
-    // The document reports every line; a value that fills no more of the bar
-    // than the last one shows nothing new and costs a repaint check.
-    const int maximum = progressBar_->maximum();
-    if (maximum <= 0) return;
-    const int pixels = static_cast<int>(std::clamp<qint64>(value, 0, maximum) * progressBar_->width() / maximum);
-    if (pixels == progressPixels_) return;
-    progressPixels_ = pixels;
-    progressBar_->setValue(value);
-}
+void TMainBox::advanceProgress(int value) { progressBar_->setValue(value); }
 
 void TMainBox::hideProgress() { progressBar_->hide(); }
 

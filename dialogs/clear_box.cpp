@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "dialogs/dialog_text.h"
+#include "dialogs/placed_dialog.h"
 
 namespace pinzo {
 
@@ -29,16 +29,8 @@ TClearBox::TClearBox(DeleteMethod checked, bool withDateEnabled, QWidget* parent
     groupLayout->addWidget(dataOnly_);
     layout->addWidget(group);
 
-    auto* row = new QHBoxLayout;
-    auto* ok = new QPushButton(QString::fromUtf8(dialog_text::kOk), this);
-    ok->setObjectName(QStringLiteral("OkButton"));
+    const auto [ok, cancel] = addOkCancelButtons(this, layout);
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QString::fromUtf8(dialog_text::kCancel), this);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    row->addStretch();
-    row->addWidget(ok);
-    row->addWidget(cancel);
-    layout->addLayout(row);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -13,16 +13,21 @@ namespace pinzo {
 PlacedDialog::PlacedDialog(DialogPosition position, Prompter& prompter, QWidget* parent)
     : QDialog(parent), position_(position), prompter_(prompter) {}
 
-void PlacedDialog::addOkCancelRow(QBoxLayout* layout) {
+std::pair<QPushButton*, QPushButton*> addOkCancelButtons(QDialog* dialog, QBoxLayout* layout) {
     auto* row = new QHBoxLayout;
-    auto* ok = new QPushButton(QString::fromUtf8(dialog_text::kOk), this);
+    auto* ok = new QPushButton(QString::fromUtf8(dialog_text::kOk), dialog);
     ok->setObjectName(QStringLiteral("OkButton"));
-    auto* cancel = new QPushButton(QString::fromUtf8(dialog_text::kCancel), this);
+    auto* cancel = new QPushButton(QString::fromUtf8(dialog_text::kCancel), dialog);
     cancel->setObjectName(QStringLiteral("CancelButton"));
     row->addStretch();
     row->addWidget(ok);
     row->addWidget(cancel);
     layout->addLayout(row);
+    return {ok, cancel};
+}
+
+void PlacedDialog::addOkCancelRow(QBoxLayout* layout) {
+    const auto [ok, cancel] = addOkCancelButtons(this, layout);
     bindOkCancel(ok, cancel);
 }
 

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <utility>
+
 #include "core/settings/settings_model.h"
 
 class QBoxLayout;
@@ -14,6 +16,10 @@ class QPushButton;
 namespace pinzo {
 
 class Prompter;
+
+// The row of "OK" and "キャンセル" at the bottom of layout, for any dialog;
+// returns the two buttons (OK first), not yet connected.
+std::pair<QPushButton*, QPushButton*> addOkCancelButtons(QDialog* dialog, QBoxLayout* layout);
 
 class PlacedDialog : public QDialog {
     Q_OBJECT
