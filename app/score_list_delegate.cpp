@@ -26,11 +26,6 @@ int cellNumber(const std::string& text, int fallback) {
     return negative ? -v : v;
 }
 
-ColourClass classOf(bool high, bool low) {
-    if (high) return ColourClass::High;
-    return low ? ColourClass::Low : ColourClass::None;
-}
-
 bool isGameColumn(int column) { return column >= 3 && column <= 14 && (column - 2) % 4 != 0; }
 bool isSubtotalColumn(int column) { return column == 6 || column == 10 || column == 14; }
 
@@ -38,34 +33,25 @@ QColor toQColor(Colour c) { return c.isPlain() ? QColor(c.red(), c.green(), c.bl
 
 }  // namespace
 
-bool colourSwitchesOn(const ColorSettings& s) { return s.Score || s.Series || s.Total || s.Avg; }
-
 ColourClass colourClass(int column, const ScoreRow& row, const ColorSettings& s) {
     if (column < 0 || column >= kColumns) return ColourClass::None;
     const std::string text = row.cellText(column);
     if (isSubtotalColumn(column)) {
-        if (!s.Series || cellNumber(row.cellText(column - 1), -1) < 0) return ColourClass::None;
+        // The subtotal of an incomplete series is never classed.
+        if (cellNumber(row.cellText(column - 1), -1) < 0) return ColourClass::None;
         const int v = cellNumber(text, -1);
-        return classOf(v >= s.HighSeries, (v >= 0 && v < s.LowSeries) || (s.SeriesLess && v == s.LowSeries));
+        return v < 0 ? ColourClass::None : seriesClass(v, s);
     }
     if (isGameColumn(column)) {
-        if (!s.Score) return ColourClass::None;
         const int v = cellNumber(text, -1);
-        return classOf(v >= s.HighScore, (v >= 0 && v < s.LowScore) || (s.ScoreLess && v == s.LowScore));
+        return v < 0 ? ColourClass::None : gameClass(v, s);
     }
     // A page whose total moved to a later page of its chain shows no total
     // and no average: there is nothing to colour.
-    if (column == ColTotal) {
-        if (!s.Total || text.empty()) return ColourClass::None;
-        const int v = cellNumber(text, 0);
-        return classOf(v >= s.HighTotal, v < s.LowTotal || (s.TotalLess && v == s.LowTotal));
-    }
+    if (column == ColTotal) return text.empty() ? ColourClass::None : totalClass(cellNumber(text, 0), s);
     if (column == ColAverage) {
-        if (!s.Avg || text.empty()) return ColourClass::None;
-        const int games = cellNumber(row.cellText(ColGames), 1);
-        if (games == 0) return ColourClass::None;  // no average is defined
-        const double v = static_cast<double>(cellNumber(row.cellText(ColTotal), 0)) / games;
-        return classOf(v >= s.HighAvg, v < s.LowAvg || (s.AvgLess && v == s.LowAvg));
+        if (text.empty()) return ColourClass::None;
+        return averageClass(cellNumber(row.cellText(ColTotal), 0), cellNumber(row.cellText(ColGames), 1), s);
     }
     return ColourClass::None;
 }

@@ -8,15 +8,11 @@
 #include <functional>
 #include <string>
 
+#include "core/colour_class.h"
 #include "core/settings/settings_model.h"
 #include "core/statistics.h"
 
 namespace pinzo {
-
-enum class ColourClass { None, High, Low };
-
-// With none of the four switches on, the list draws every cell itself.
-bool colourSwitchesOn(const ColorSettings& settings);
 
 // The class of the cell in column of a row whose texts are cells. Only the
 // game, subtotal, total and average columns can have one.
