@@ -1,7 +1,9 @@
 #pragma once
 // The one place where the book's Shift-JIS (CP932) bytes meet Unicode text.
 // The book itself is never re-encoded: conversion happens only where text
-// is shown, copied or printed.
+// is shown, copied or printed. The conversion is our own table, taken from
+// the C library's converter, so that every system converts every byte as
+// Linux always has.
 
 #include <optional>
 #include <string>

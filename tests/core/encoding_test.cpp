@@ -2,6 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "tests/core/test_support.h"
+
+#if defined(__GLIBC__)
+#include <iconv.h>
+
+#include <cerrno>
+#endif
+
 namespace pinzo {
 namespace {
 
@@ -25,6 +38,191 @@ TEST(Encoding, BytesWithoutAUnicodeFormShowAsReplacement) {
     EXPECT_EQ(utf8ToCp932("🎳"), std::nullopt);
     EXPECT_EQ(utf8ToCp932("\xff"), std::nullopt);
 }
+
+// What macOS and other input methods type for the wave dash, the minus and
+// the like is written as the character Windows shows; 0x80 is no character.
+TEST(Encoding, CharactersOtherSystemsTypeForTheSameGlyph) {
+    const struct {
+        const char* text;
+        const char* bytes;
+    } cases[] = {
+        {"〜", "\x81\x60"}, {"～", "\x81\x60"}, {"−", "\x81\x7c"}, {"－", "\x81\x7c"}, {"—", "\x81\x5c"},
+        {"‖", "\x81\x61"},  {"¢", "\x81\x91"},  {"£", "\x81\x92"}, {"¬", "\x81\xca"}, {"¥", "\\"},
+        {"‾", "~"},         {"ⅰ", "\xfa\x40"},  {"∵", "\x81\xe6"}, {"Ⅰ", "\x87\x54"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(utf8ToCp932(c.text), std::optional<std::string>(c.bytes)) << c.text;
+    EXPECT_EQ(cp932ToUtf8("\x81\x60\x81\x7c"), "～－");
+    EXPECT_EQ(cp932ToUtf8("\x80\xa0\xfd"), "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd");
+    EXPECT_EQ(utf8ToCp932("\xc2\x80"), std::nullopt);
+    // Overlong forms and surrogates are no text.
+    for (const char* bad : {"\xc0\x80", "\xc1\xbf", "\xe0\x81\x81", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe3\x81"}) {
+        EXPECT_EQ(utf8ToCp932(bad), std::nullopt) << bad;
+    }
+}
+
+std::string hexBytes(std::string_view s) {
+    std::string out;
+    char b[3];
+    for (unsigned char c : s) {
+        std::snprintf(b, sizeof b, "%02X", c);
+        out += b;
+    }
+    return out;
+}
+
+std::string bytesOfHex(std::string_view hex) {
+    std::string out;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+        out += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
+    }
+    return out;
+}
+
+std::string utf8Of(char32_t cp) {
+    std::string s;
+    if (cp < 0x80) {
+        s += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        s += static_cast<char>(0xC0 | (cp >> 6));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        s += static_cast<char>(0xE0 | (cp >> 12));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (cp >> 18));
+        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return s;
+}
+
+std::string codePointsOf(char32_t a) {
+    char b[9];
+    std::snprintf(b, sizeof b, "%04X", static_cast<unsigned>(a));
+    return b;
+}
+
+// Every single byte, every lead byte with every byte after it, and every
+// character with a form, as the C library converted them when the program
+// used it: the same on every system.
+TEST(Encoding, EveryLeadTrailPairAsTheGoldenFileSays) {
+    std::istringstream golden(test::readBytes(std::string(PINZO_FIXTURES) + "/cp932_round_trip.txt"));
+    std::string line;
+    int byteLines = 0, mismatches = 0;
+    std::set<char32_t> withForm;
+    while (std::getline(golden, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string first, second, third;
+        fields >> first >> second >> third;
+        if (first.rfind("U+", 0) == 0) {
+            const auto cp = static_cast<char32_t>(std::stoul(first.substr(2), nullptr, 16));
+            withForm.insert(cp);
+            const auto got = utf8ToCp932(utf8Of(cp));
+            if (got != std::optional<std::string>(bytesOfHex(second)) && ++mismatches < 20) {
+                ADD_FAILURE() << first << ": " << (got ? hexBytes(*got) : "-") << " instead of " << second;
+            }
+            continue;
+        }
+        ++byteLines;
+        const std::string bytes = bytesOfHex(first);
+        const std::string text = cp932ToUtf8(bytes);
+        std::string cps;
+        for (std::size_t i = 0; i < text.size();) {
+            const auto b = static_cast<unsigned char>(text[i]);
+            const int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+            char32_t cp = n == 1 ? b : n == 2 ? b & 0x1F : n == 3 ? b & 0x0F : b & 0x07;
+            for (int k = 1; k < n; ++k) cp = cp << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+            cps += (cps.empty() ? "" : ",") + codePointsOf(cp);
+            i += static_cast<std::size_t>(n);
+        }
+        const auto back = utf8ToCp932(text);
+        const std::string backText = !back ? "-" : *back == bytes ? "=" : hexBytes(*back);
+        if ((cps != second || backText != third) && ++mismatches < 20) {
+            ADD_FAILURE() << first << ": " << cps << " " << backText << " instead of " << second << " " << third;
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+    // 256 single bytes, then 256 lines for each of the 55 lead bytes.
+    EXPECT_EQ(byteLines, 256 + 55 * 256);
+    EXPECT_EQ(withForm.size(), 9406u);
+    int unexpected = 0;
+    for (char32_t cp = 0; cp < 0x10000; ++cp) {
+        if ((cp >= 0xD800 && cp < 0xE000) || withForm.count(cp)) continue;
+        if (utf8ToCp932(utf8Of(cp)).has_value() && ++unexpected < 20) ADD_FAILURE() << codePointsOf(cp) << " has a form";
+    }
+    EXPECT_EQ(unexpected, 0);
+}
+
+#if defined(__GLIBC__)
+
+// The converter the program used before its own table, in the same loop.
+class Iconv {
+public:
+    Iconv(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~Iconv() { iconv_close(cd_); }
+    Iconv(const Iconv&) = delete;
+    Iconv& operator=(const Iconv&) = delete;
+
+    // replace: one U+FFFD per bad byte; otherwise nothing on the first.
+    std::optional<std::string> run(std::string_view in, bool replace) {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        std::string out;
+        char buf[64];
+        char* src = const_cast<char*>(in.data());
+        std::size_t left = in.size();
+        while (left > 0) {
+            char* dst = buf;
+            std::size_t room = sizeof buf;
+            const std::size_t r = iconv(cd_, &src, &left, &dst, &room);
+            out.append(buf, static_cast<std::size_t>(dst - buf));
+            if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
+                if (!replace) return std::nullopt;
+                out += "\xef\xbf\xbd";
+                ++src;
+                --left;
+            }
+        }
+        return out;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+// Linux keeps converting every byte as it did through the C library.
+TEST(Encoding, ConvertsEveryOneAndTwoByteSequenceAsTheCLibrary) {
+    Iconv toUtf8("UTF-8", "CP932"), toCp932("CP932", "UTF-8");
+    int mismatches = 0;
+    auto compare = [&](const std::string& s) {
+        const std::string decoded = toUtf8.run(s, true).value();
+        if (cp932ToUtf8(s) != decoded && ++mismatches < 20) ADD_FAILURE() << "CP932 " << hexBytes(s);
+        if (utf8ToCp932(s) != toCp932.run(s, false) && ++mismatches < 20) ADD_FAILURE() << "UTF-8 " << hexBytes(s);
+    };
+    for (int a = 0; a < 256; ++a) {
+        compare(std::string(1, static_cast<char>(a)));
+        for (int b = 0; b < 256; ++b) compare(std::string{static_cast<char>(a), static_cast<char>(b)});
+    }
+    // Three-byte UTF-8 around the overlong, surrogate and out-of-range edges.
+    for (int a : {0xC0, 0xC2, 0xE0, 0xE3, 0xED, 0xEF, 0xF0, 0xF4, 0xF5}) {
+        for (int b = 0; b < 256; ++b) {
+            for (int c = 0; c < 256; ++c) {
+                const std::string s{static_cast<char>(a), static_cast<char>(b), static_cast<char>(c)};
+                if (utf8ToCp932(s) != toCp932.run(s, false) && ++mismatches < 20) ADD_FAILURE() << hexBytes(s);
+            }
+        }
+    }
+    for (char32_t cp = 0; cp <= 0x10FFFF; ++cp) {
+        if (cp >= 0xD800 && cp < 0xE000) continue;
+        const std::string s = utf8Of(cp) + "a";
+        if (utf8ToCp932(s) != toCp932.run(s, false) && ++mismatches < 20) ADD_FAILURE() << "U+" << codePointsOf(cp);
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+#endif
 
 }  // namespace
 }  // namespace pinzo
