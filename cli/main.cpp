@@ -7,15 +7,12 @@
 
 #include "cli/daytext_command.h"
 #include "cli/holidays_command.h"
+#include "cli/process_io.h"
+#include "cli/score_file_input.h"
 #include "cli/stats_command.h"
 #include "core/score_book.h"
-#include "core/score_file.h"
 
 namespace {
-
-constexpr int kExitContentError = 1;
-constexpr int kExitCannotOpen = 2;
-constexpr int kExitUsage = 64;
 
 int usage() {
     std::fputs(
@@ -23,33 +20,27 @@ int usage() {
         "       pinzo-cli daytext FILE --date YYYY-MM-DD [options]\n"
         "       pinzo-cli holidays YEAR\n",
         stderr);
-    return kExitUsage;
+    return pinzo::cli::kExitUsage;
 }
 
 int check(const std::string& path) {
     pinzo::ScoreBook book;
-    const pinzo::LoadResult r = pinzo::loadScoreFile(path, book);
-    switch (r.status) {
-        case pinzo::LoadStatus::Loaded:
-            std::printf("%d\n", book.pageCount());
-            return 0;
-        case pinzo::LoadStatus::CannotOpen:
-            std::fprintf(stderr, "%s\n", pinzo::score_file_text::kCannotRead);
-            return kExitCannotOpen;
-        case pinzo::LoadStatus::BadContent:
-            std::fprintf(stderr, "%s\n", pinzo::loadErrorText(path, r.code, r.line).c_str());
-            return kExitContentError;
-    }
-    return kExitContentError;
+    if (const auto failed = pinzo::cli::loadBook(path, book)) return *failed;
+    std::printf("%d\n", book.pageCount());
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string_view(argv[1]) == "check") return check(argv[2]);
-    if (argc >= 2 && std::string_view(argv[1]) == "stats") return pinzo::cli::statsCommand({argv + 2, argv + argc});
-    if (argc >= 2 && std::string_view(argv[1]) == "daytext") return pinzo::cli::daytextCommand({argv + 2, argv + argc});
-    if (argc >= 2 && std::string_view(argv[1]) == "holidays")
-        return pinzo::cli::holidaysCommand({argv + 2, argv + argc});
+    pinzo::cli::useByteOutput();
+    const std::vector<std::string> args = pinzo::cli::utf8Arguments(argc, argv);
+    if (args.empty()) return usage();
+    const std::string_view command = args[0];
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (command == "check" && rest.size() == 1) return check(rest[0]);
+    if (command == "stats") return pinzo::cli::statsCommand(rest);
+    if (command == "daytext") return pinzo::cli::daytextCommand(rest);
+    if (command == "holidays") return pinzo::cli::holidaysCommand(rest);
     return usage();
 }

@@ -2,13 +2,14 @@
 
 #include <cstdio>
 
+#include "core/file_system.h"
 #include "core/score_file.h"
 #include "core/settings/settings_service.h"
 
 namespace pinzo::cli {
 
 std::optional<int> loadBook(const std::string& path, ScoreBook& book) {
-    const LoadResult r = loadScoreFile(path, book);
+    const LoadResult r = loadScoreFile(pathFromUtf8(path), book);
     switch (r.status) {
         case LoadStatus::Loaded:
             return std::nullopt;
@@ -24,7 +25,7 @@ std::optional<int> loadBook(const std::string& path, ScoreBook& book) {
 
 ScoreFileSettings scoreFileSettings(const std::string& path, bool readIni) {
     ScoreFileSettings settings;
-    if (readIni) readScoreFileIni(path, settings);
+    if (readIni) readScoreFileIni(pathFromUtf8(path), settings);
     return settings;
 }
 

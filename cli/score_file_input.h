@@ -17,6 +17,7 @@ inline constexpr int kExitUsage = 64;      // bad options or values
 
 inline constexpr const char* kNoIniOption = "--no-ini";
 
+// path is UTF-8, as the arguments are.
 // Loads the score file. On failure prints the program's message on stderr
 // and returns the exit code.
 std::optional<int> loadBook(const std::string& path, ScoreBook& book);

@@ -1,5 +1,6 @@
 #include "core/file_system.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -9,7 +10,10 @@
 #include <vector>
 
 #ifdef _WIN32
-#include <io.h>
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,6 +23,19 @@
 namespace pinzo {
 
 namespace fs = std::filesystem;
+
+#ifdef _WIN32
+fs::path pathFromUtf8(std::string_view utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
+
+std::string utf8FromPath(const fs::path& p) {
+    const std::u8string s = p.u8string();
+    return {s.begin(), s.end()};
+}
+#else
+fs::path pathFromUtf8(std::string_view utf8) { return fs::path(std::string(utf8)); }
+
+std::string utf8FromPath(const fs::path& p) { return p.string(); }
+#endif
 
 bool FileSystem::exists(const fs::path& p) {
     std::error_code ec;
@@ -33,7 +50,26 @@ bool FileSystem::remove(const fs::path& p) {
 bool FileSystem::rename(const fs::path& from, const fs::path& to) {
     std::error_code ec;
     fs::rename(from, to, ec);
+#ifdef _WIN32
+    // Windows refuses to replace a read-only file, such as a ".bak" the
+    // user protected: it is replaced as on POSIX, or keeps its flag.
+    if (ec) {
+        const DWORD attributes = GetFileAttributesW(to.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
+            !(attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+            SetFileAttributesW(to.c_str(), attributes & ~DWORD{FILE_ATTRIBUTE_READONLY})) {
+            ec.clear();
+            fs::rename(from, to, ec);
+            if (ec) SetFileAttributesW(to.c_str(), attributes);
+        }
+    }
+#endif
     return !ec;
+}
+
+bool FileSystem::sameFile(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    return fs::equivalent(a, b, ec) && !ec;
 }
 
 bool FileSystem::hardLink(const fs::path& target, const fs::path& link) {
@@ -52,12 +88,19 @@ bool FileSystem::copyFile(const fs::path& from, const fs::path& to) {
 #ifdef _WIN32
 
 WriteStatus FileSystem::writeNewFile(const fs::path& p, std::string_view data, fs::perms perms) {
-    std::FILE* f = _wfopen(p.c_str(), L"wbx");
-    if (!f) return WriteStatus::CannotCreate;
-    bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = _commit(_fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
+    // CREATE_NEW fails when the name exists; not every C runtime honours "x".
+    const HANDLE h = CreateFileW(p.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return WriteStatus::CannotCreate;
+    bool ok = true;
+    std::size_t done = 0;
+    while (ok && done < data.size()) {
+        const auto chunk = static_cast<DWORD>(std::min<std::size_t>(data.size() - done, std::size_t{1} << 30));
+        DWORD written = 0;
+        ok = WriteFile(h, data.data() + done, chunk, &written, nullptr) && written > 0;
+        done += written;
+    }
+    ok = FlushFileBuffers(h) && ok;
+    ok = CloseHandle(h) && ok;
     if (ok && perms != fs::perms::unknown) {
         std::error_code ec;
         fs::permissions(p, perms, ec);
@@ -97,9 +140,12 @@ fs::path temporaryPathBeside(const fs::path& target, FileSystem& files, std::str
     static std::atomic<unsigned> counter{0};
     const auto tick = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
     for (int attempt = 0; attempt < 100; ++attempt) {
+        // Built from the name as a path: its text may have no narrow form.
+        fs::path name = ".";
+        name += target.filename();
+        name += "." + std::to_string(tick % 1000000) + "-" + std::to_string(counter++) + std::string(extension);
         fs::path temp = target;
-        temp.replace_filename("." + target.filename().string() + "." + std::to_string(tick % 1000000) + "-" +
-                              std::to_string(counter++) + std::string(extension));
+        temp.replace_filename(name);
         if (!files.exists(temp)) return temp;
     }
     return {};

@@ -10,6 +10,12 @@
 
 namespace pinzo {
 
+// A path from UTF-8 text and back, the one way between the two: a narrow
+// string would be read in the ANSI code page on Windows, which has no form
+// for most Japanese names. Elsewhere the bytes pass unchanged.
+std::filesystem::path pathFromUtf8(std::string_view utf8);
+std::string utf8FromPath(const std::filesystem::path& p);
+
 enum class WriteStatus { Written, CannotCreate, WriteFailed };
 
 class FileSystem {
@@ -18,8 +24,11 @@ public:
 
     virtual bool exists(const std::filesystem::path& p);
     virtual bool remove(const std::filesystem::path& p);
-    // Replaces `to` when it exists.
+    // Replaces `to` when it exists, even a read-only one, as POSIX does.
     virtual bool rename(const std::filesystem::path& from, const std::filesystem::path& to);
+    // Whether both name one existing file: on a case-insensitive file
+    // system "SCORE.BAK" and "SCORE.bak" do.
+    virtual bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b);
     virtual bool hardLink(const std::filesystem::path& target, const std::filesystem::path& link);
     // Copies a file to a name that must not exist yet, for file systems
     // without hard links.

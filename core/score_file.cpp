@@ -357,8 +357,9 @@ SaveStatus saveScoreFile(const fs::path& path, const ScoreBook& book, FileSystem
     }
 
     // A file named "x.bak" is its own backup path: it has no other backup.
+    // So is "X.BAK" on a file system that ignores case.
     const fs::path bak = backupPathFor(target);
-    const bool wantsBackup = replacing && bak != target;
+    const bool wantsBackup = replacing && bak != target && !files.sameFile(bak, target);
     const bool backedUp = wantsBackup && keepAsBackup(target, bak, files);
     if (!files.rename(temp, target)) {
         files.remove(temp);

@@ -269,7 +269,8 @@ bool saveIniFile(const fs::path& path, std::string_view bytes, FileSystem& files
 
     const fs::path bak = iniBackupPathFor(target);
     const bool bakIsKept = !keep.empty() && samePath(bak, keep);
-    if (replacing && bak != target && !bakIsKept && !keepAsBackup(target, bak, files)) {
+    const bool ownBackup = bak == target || files.sameFile(bak, target);
+    if (replacing && !ownBackup && !bakIsKept && !keepAsBackup(target, bak, files)) {
         files.remove(temp);
         return false;
     }

@@ -4,9 +4,8 @@
 
 #include <string>
 
-#include <sys/stat.h>
-
 #include "tests/cli/cli_run.h"
+#include "tests/core/test_support.h"
 
 namespace {
 
@@ -51,17 +50,14 @@ TEST(CliCheck, ReportsAFileThatCannotBeOpened) {
 }
 
 TEST(CliCheck, RefusesAnythingButARegularFileWithoutWaiting) {
-    const auto fifo = std::filesystem::temp_directory_path() / "pinzo-cli-check.fifo";
-    std::filesystem::remove(fifo);
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    // A device that never ends, a FIFO without a writer, a folder.
-    for (const std::string& path : {std::string("/dev/zero"), fifo.string(), fixtures}) {
+    pinzo::test::TempDir dir;
+    for (const auto& p : pinzo::test::notRegularFiles(dir.path())) {
+        const std::string path = p.string();
         const CliRun r = runCli("check '" + path + "'");
         EXPECT_EQ(r.exitCode, 2) << path;
         EXPECT_EQ(r.out, "") << path;
         EXPECT_EQ(r.err, "スコアファイルを読み込みできません。\n") << path;
     }
-    std::filesystem::remove(fifo);
 }
 
 TEST(CliCheck, LoadsAPartialLastRecord) {

@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include "tests/core/test_support.h"
 
 namespace pinzo {
 namespace {
 
 using test::sjis;
+using test::notRegularFiles;
 using test::TempDir;
 using test::writeBytes;
 
@@ -51,10 +50,8 @@ TEST(CentreImport, NamesNeverHoldALineBreak) {
 
 TEST(CentreImport, ReadsOnlyRegularFiles) {
     TempDir dir;
-    const auto fifo = dir / "fifo.txt";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     std::vector<std::string> list{"x"};
-    for (const std::filesystem::path& p : {fifo, std::filesystem::path("/dev/zero"), dir.path()}) {
+    for (const std::filesystem::path& p : notRegularFiles(dir.path())) {
         EXPECT_EQ(importCentreList(p, list), ImportStatus::CannotOpen) << p;
     }
     EXPECT_EQ(list, std::vector<std::string>{"x"});

@@ -1,10 +1,9 @@
 #include "core/score_file.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 #include "tests/core/test_support.h"
 
@@ -13,6 +12,7 @@ namespace {
 
 using test::readBytes;
 using test::sjis;
+using test::notRegularFiles;
 using test::TempDir;
 using test::writeBytes;
 
@@ -235,11 +235,8 @@ TEST(ScoreFileReader, LoadsFromDiskAndTellsAMissingFile) {
 
 TEST(ScoreFileReader, ReadsOnlyRegularFilesAndNeverWaits) {
     TempDir dir;
-    const auto fifo = dir / "fifo.txt";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     ScoreBook book;
-    // A FIFO without a writer would block the open; a device never ends.
-    for (const std::filesystem::path& p : {fifo, std::filesystem::path("/dev/zero"), dir.path()}) {
+    for (const std::filesystem::path& p : notRegularFiles(dir.path())) {
         EXPECT_EQ(loadScoreFile(p, book).status, LoadStatus::CannotOpen) << p;
     }
 }
@@ -311,6 +308,73 @@ TEST(ScoreFileWriter, AFileNamedBakIsNotDeletedAsItsOwnBackup) {
     ASSERT_EQ(readScoreBook(records(1), book).status, LoadStatus::Loaded);
     EXPECT_EQ(saveScoreFile(path, book), SaveStatus::Saved);
     EXPECT_EQ(readBytes(path), records(1));
+}
+
+// Names that differ only in letter case name one file, as on Windows and
+// macOS; records every rename.
+class CaseBlindFileSystem : public FileSystem {
+public:
+    std::vector<std::pair<std::string, std::string>> renames;
+
+    static std::string folded(const std::filesystem::path& p) {
+        std::string s = p.string();
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return s;
+    }
+    bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) override {
+        return folded(a) == folded(b) && (exists(a) || exists(b));
+    }
+    bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        renames.emplace_back(from.filename().string(), to.filename().string());
+        return FileSystem::rename(from, to);
+    }
+};
+
+TEST(ScoreFileWriter, AFileNamedBakInCapitalsIsItsOwnBackupWhereCaseIsIgnored) {
+    TempDir dir;
+    const auto path = dir / "SCORE.BAK";
+    writeBytes(path, "previous version");
+    ScoreBook book;
+    ASSERT_EQ(readScoreBook(records(1), book).status, LoadStatus::Loaded);
+    CaseBlindFileSystem files;
+    EXPECT_EQ(saveScoreFile(path, book, files), SaveStatus::Saved);
+    EXPECT_EQ(readBytes(path), records(1));
+    // Only the new version moves onto the name: a backup "SCORE.bak" would
+    // have replaced the score file itself.
+    ASSERT_EQ(files.renames.size(), 1u);
+    EXPECT_EQ(files.renames[0].second, "SCORE.BAK");
+}
+
+TEST(ScoreFileWriter, SavesAndLoadsUnderAJapaneseName) {
+    TempDir dir;
+    const auto folder = dir.path() / pathFromUtf8("スコア");
+    std::filesystem::create_directory(folder);
+    const auto path = folder / pathFromUtf8("記録.txt");
+    ScoreBook book, loaded;
+    ASSERT_EQ(readScoreBook(records(2), book).status, LoadStatus::Loaded);
+    ASSERT_EQ(saveScoreFile(path, book), SaveStatus::Saved);
+    ASSERT_EQ(saveScoreFile(path, book), SaveStatus::Saved);
+    ASSERT_EQ(loadScoreFile(path, loaded).status, LoadStatus::Loaded);
+    EXPECT_EQ(loaded.lines(), book.lines());
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(utf8FromPath(e.path().filename()));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"記録.bak", "記録.txt"}));
+    EXPECT_EQ(utf8FromPath(path.parent_path().filename()), "スコア");
+}
+
+TEST(ScoreFileWriter, AReadOnlyBackupIsReplaced) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const auto path = dir / "score.txt";
+    writeBytes(path, "previous version");
+    writeBytes(dir / "score.bak", "older backup");
+    fs::permissions(dir / "score.bak", fs::perms::owner_read);
+    ScoreBook book;
+    ASSERT_EQ(readScoreBook(records(1), book).status, LoadStatus::Loaded);
+    EXPECT_EQ(saveScoreFile(path, book), SaveStatus::Saved);
+    EXPECT_EQ(readBytes(path), records(1));
+    EXPECT_EQ(readBytes(dir / "score.bak"), "previous version");
 }
 
 // Fails one chosen step of a save.
@@ -392,6 +456,8 @@ TEST(ScoreFileWriter, AFailureAtAnyStepLeavesTheScoreFileAndABackup) {
     }
 }
 
+#ifndef _WIN32
+// POSIX permission bits; Windows has only the read-only flag.
 TEST(ScoreFileWriter, TheNewFileHasTheOldFilesPermissionsFromTheStart) {
     namespace fs = std::filesystem;
     ScoreBook book;
@@ -409,6 +475,7 @@ TEST(ScoreFileWriter, TheNewFileHasTheOldFilesPermissionsFromTheStart) {
         EXPECT_EQ(fs::status(path).permissions(), perms) << "once in place";
     }
 }
+#endif
 
 TEST(ScoreFileWriter, AReadOnlyFileOrAFolderIsNeverReplaced) {
     namespace fs = std::filesystem;

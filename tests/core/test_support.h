@@ -1,12 +1,18 @@
 #pragma once
 // Small helpers shared by the core tests.
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "core/encoding.h"
 
@@ -29,6 +35,19 @@ inline void writeBytes(const std::filesystem::path& p, std::string_view bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// Paths in dir that name no regular file, each of which a reader must
+// refuse without waiting: a FIFO without a writer, a device that never ends,
+// the folder itself.
+inline std::vector<std::filesystem::path> notRegularFiles(const std::filesystem::path& dir) {
+#ifdef _WIN32
+    return {"NUL", dir};
+#else
+    const auto fifo = dir / "fifo";
+    EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    return {fifo, "/dev/zero", dir};
+#endif
+}
+
 // A fresh folder per test, removed afterwards.
 class TempDir {
 public:
@@ -39,17 +58,25 @@ public:
             if (c == '/') c = '_';
         }
         path_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(path_);
+        removeTree(path_);
         std::filesystem::create_directories(path_);
     }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
+    ~TempDir() { removeTree(path_); }
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
 
 private:
+    // Windows deletes no read-only file: the tests make some.
+    static void removeTree(const std::filesystem::path& p) {
+        std::error_code ec;
+        if (std::filesystem::remove_all(p, ec) != static_cast<std::uintmax_t>(-1) && !ec) return;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(p, ec)) {
+            std::filesystem::permissions(e.path(), std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::add, ec);
+        }
+        std::filesystem::remove_all(p, ec);
+    }
+
     std::filesystem::path path_;
 };
 

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include "tests/core/settings/settings_test_support.h"
 #include "tests/core/test_support.h"
 
@@ -231,13 +229,8 @@ TEST_F(IniSave, OpenReadsTheFileAndCommitWritesItBack) {
 
     IniStore missing = IniStore::open(dir / "none.ini");
     EXPECT_FALSE(missing.hasSection(""));
-    IniStore folderNotFile = IniStore::open(dir.path());
-    EXPECT_FALSE(folderNotFile.hasSection(""));
-    // Settings naming a device or a FIFO read as empty, without waiting.
-    const fs::path fifo = dir / "fifo.ini";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_FALSE(IniStore::open(fifo).hasSection(""));
-    EXPECT_FALSE(IniStore::open("/dev/zero").hasSection(""));
+    // Settings naming a folder, a device or a FIFO read as empty, without waiting.
+    for (const fs::path& p : test::notRegularFiles(dir.path())) EXPECT_FALSE(IniStore::open(p).hasSection("")) << p;
 }
 
 }  // namespace
