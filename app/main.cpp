@@ -1,10 +1,40 @@
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <filesystem>
+
 #include "app/main_box.h"
 #include "app/qsettings_backend.h"
+#include "platform/qt_path.h"
 #include "platform/single_instance.h"
+
+namespace {
+
+// pinzo4.ini lies beside the program; on macOS beside the ".app", where the
+// user can put it, not inside the bundle. What ships with the program lies
+// in the bundle's Resources there.
+struct Folders {
+    std::filesystem::path program, data;
+};
+
+Folders programFolders() {
+    QDir folder(QCoreApplication::applicationDirPath());
+#ifdef Q_OS_MACOS
+    QDir bundle = folder;
+    if (bundle.dirName() == QLatin1String("MacOS") && bundle.cdUp() && bundle.dirName() == QLatin1String("Contents") &&
+        bundle.cdUp() && bundle.dirName().endsWith(QLatin1String(".app"))) {
+        QDir beside = bundle;
+        beside.cdUp();
+        return {pinzo::toPath(beside.absolutePath()),
+                pinzo::toPath(bundle.absoluteFilePath(QStringLiteral("Contents/Resources")))};
+    }
+#endif
+    return {pinzo::toPath(folder.absolutePath()), {}};
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -26,12 +56,14 @@ int main(int argc, char** argv) {
     pinzo::FileDialogs dialogs;
     pinzo::QSettingsKeyTree keyTree;
     pinzo::Desktop desktop;
+    const Folders folders = programFolders();
     pinzo::TMainBox window({.prompter = nullptr,
                             .clock = &clock,
                             .dialogs = &dialogs,
                             .keyTree = &keyTree,
                             .desktop = &desktop,
-                            .programFolder = QCoreApplication::applicationDirPath().toStdString()});
+                            .programFolder = folders.program,
+                            .dataFolder = folders.data});
     pinzo::MessageBoxPrompter prompter(&window);
     window.setPrompter(&prompter);
     instance.setRaiseHandler([&window] {

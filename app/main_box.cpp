@@ -29,6 +29,7 @@
 #include "dialogs/about_box.h"
 #include "dialogs/chart_box.h"
 #include "dialogs/date_box.h"
+#include "platform/qt_path.h"
 #include "platform/qt_text.h"
 
 namespace pinzo {
@@ -468,9 +469,7 @@ bool TMainBox::shellOpen(const QString& text) {
     return true;
 }
 
-void TMainBox::HelpF1ActionExecute() {
-    shellOpen(QString::fromStdString((services_.programFolder / main_box_text::kHelpFile).string()));
-}
+void TMainBox::HelpF1ActionExecute() { shellOpen(fromPath(dataFolder() / main_box_text::kHelpFile)); }
 
 void TMainBox::WebPageActionExecute() { shellOpen(u8(main_box_text::kMakerSite)); }
 

@@ -58,6 +58,9 @@ struct MainBoxServices {
     Desktop* desktop = nullptr;
     std::filesystem::path programFolder;   // where pinzo4.ini may lie
     DialogRunner* dialogRunner = nullptr;  // none: every dialog's own loop
+    // What ships with the program: the help page and sample.txt (inside the
+    // bundle on macOS). Empty: the program folder.
+    std::filesystem::path dataFolder = {};
 };
 
 class TMainBox : public QMainWindow {
@@ -176,6 +179,9 @@ private:
     void limitSplitters();
     void onSelectionChanged();
     void showGreeting();
+    // The sample to offer, empty for none.
+    QString sampleFile() const;
+    std::filesystem::path dataFolder() const;
     ViewOptions viewOptions() const;
     SetupSettings setupFromActions() const;
     ViewState viewState() const;

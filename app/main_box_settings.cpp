@@ -2,6 +2,7 @@
 // actions, and its closing.
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -22,6 +23,7 @@
 #include "app/score_list_view.h"
 #include "core/score_file.h"
 #include "dialogs/splash_box.h"
+#include "platform/qt_path.h"
 #include "platform/qt_text.h"
 
 namespace pinzo {
@@ -70,11 +72,24 @@ void keepFrameWithin(QWidget& window) {
 
 // --- Creation, settings and closing ---------------------------------------
 
+std::filesystem::path TMainBox::dataFolder() const {
+    return services_.dataFolder.empty() ? services_.programFolder : services_.dataFolder;
+}
+
+QString TMainBox::sampleFile() const {
+    const QString here = QString::fromUtf8(score_file_text::kSampleFile);
+    if (QFileInfo::exists(here)) return here;
+    // Finder starts a program in "/", where no sample lies: the one shipped
+    // with the program then.
+    if (!QDir::current().isRoot()) return {};
+    const QString shipped = fromPath(dataFolder() / score_file_text::kSampleFile);
+    return QFileInfo::exists(shipped) ? shipped : QString();
+}
+
 void TMainBox::FormCreate() {
     const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
-    const ProgramSettings defaults =
-        programDefaults(toCp932(QString::fromStdString(services_.programFolder.string()) + QLatin1Char('/')),
-                        screen.width(), screen.height(), 640, 520);
+    const ProgramSettings defaults = programDefaults(toCp932(fromPath(services_.programFolder) + QLatin1Char('/')),
+                                                     screen.width(), screen.height(), 640, 520);
     document_->loadProgramSettings(defaults);
     applyProgramSettings();
     setWindowTitle(u8(kApplicationTitle));
@@ -88,9 +103,9 @@ void TMainBox::FormCreate() {
     showGreeting();
     document_->setModified(false);
 
-    if (document_->path().isEmpty() && QFileInfo::exists(QString::fromUtf8(score_file_text::kSampleFile)) &&
-        services_.prompter->confirm(u8(score_file_text::kSampleQuestion))) {
-        document_->setPath(QString::fromUtf8(score_file_text::kSampleFile));
+    const QString sample = document_->path().isEmpty() ? sampleFile() : QString();
+    if (!sample.isEmpty() && services_.prompter->confirm(u8(score_file_text::kSampleQuestion))) {
+        document_->setPath(sample);
         document_->setModified(true);
     }
     loadBook();

@@ -12,6 +12,7 @@
 
 #include "app/main_box_text.h"
 #include "chart/chart_widget.h"
+#include "platform/japanese_fonts.h"
 #include "platform/qt_text.h"
 
 namespace pinzo {
@@ -114,8 +115,7 @@ ScoreCharts::ScoreCharts(QWidget* parent) : QWidget(parent) {
     avgMemo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     avgMemo_->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont fixed(QStringLiteral("ＭＳ ゴシック"));
-    fixed.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic"),
-                       QStringLiteral("Noto Sans Mono CJK JP")});
+    fixed.setFamilies(fixedJapaneseFonts());
     fixed.setStyleHint(QFont::TypeWriter);
     fixed.setFixedPitch(true);
     fixed.setPixelSize(12);

@@ -9,6 +9,7 @@
 #include "core/file_system.h"
 #include "core/score_file.h"
 #include "platform/prompter.h"
+#include "platform/qt_path.h"
 #include "platform/qt_text.h"
 
 namespace pinzo {
@@ -38,7 +39,7 @@ bool ScoreDocument::saveProgramSettings() {
 }
 
 bool ScoreDocument::saveScoreFileSettings() {
-    const SettingsResult r = settings_->saveScoreFileSettings(path_.toStdString(), scoreFile_);
+    const SettingsResult r = settings_->saveScoreFileSettings(toPath(path_), scoreFile_);
     if (!r) prompter_->error(QString::fromStdString(r.message));
     return static_cast<bool>(r);
 }
@@ -98,13 +99,13 @@ private:
 void ScoreDocument::load(bool remember) {
     emit busyChanged(true);
     emit saveAvailableChanged(false);
-    settings_->loadScoreFileSettings(path_.toStdString(), scoreFile_);
+    settings_->loadScoreFileSettings(toPath(path_), scoreFile_);
     emit scoreFileSettingsLoaded();
     for (;;) {
         book_.clear();
         if (path_.isEmpty()) break;
         emit statusChanged(u8(score_file_text::kReading));
-        const std::filesystem::path file = path_.toStdString();
+        const std::filesystem::path file = toPath(path_);
         std::uint64_t divisor = 1;
         std::optional<ProgressSteps> steps;
         const LoadResult r = loadScoreFile(file, book_, [&](std::uint64_t position, std::uint64_t size) {
@@ -149,7 +150,7 @@ bool ScoreDocument::write() {
         emit progressStarted(book_.lineCount());
         ProgressSteps steps(book_.lineCount(), progressSteps_);
         const SaveStatus s =
-            saveScoreFile(path_.toStdString(), book_, files_ ? *files_ : FileSystem::real(), [&](int line, int) {
+            saveScoreFile(toPath(path_), book_, files_ ? *files_ : FileSystem::real(), [&](int line, int) {
                 const int value = std::min(line, 32000);
                 if (steps.advances(value)) emit progressAdvanced(value);
             });
@@ -189,7 +190,7 @@ void ScoreDocument::importCentres(const QString& file) {
         if (file.isEmpty()) return;
         std::vector<std::string> names;
         emit statusChanged(u8(center_import_text::kReading));
-        const ImportStatus status = readCentreNames(std::filesystem::path(file.toStdString()), names);
+        const ImportStatus status = readCentreNames(toPath(file), names);
         if (status == ImportStatus::Imported) {
             mergeCentreNames(program_.Center, names);
             emit statusChanged(u8(center_import_text::kDone));

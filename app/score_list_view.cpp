@@ -8,17 +8,13 @@
 
 #include "app/score_list_delegate.h"
 #include "app/score_list_model.h"
+#include "platform/japanese_fonts.h"
 
 namespace pinzo {
 
 QFont scoreListFont() {
     QFont font;
-    // Without it, IPA Gothic first: its half-width characters, digits above
-    // all, are half an em wide like the designed font's, so three digits fit
-    // the designed game columns. IPA P Gothic's digits are wider.
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("IPAGothic"),
-                      QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
-                      QStringLiteral("Droid Sans Fallback")});
+    font.setFamilies(proportionalJapaneseFonts());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(12);
     return font;

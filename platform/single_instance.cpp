@@ -1,6 +1,8 @@
 #include "platform/single_instance.h"
 
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 
@@ -19,8 +21,12 @@ SingleInstance::SingleInstance(QString name, QObject* parent) : QObject(parent),
 SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::defaultName() {
-    QString user = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"));
-    return QStringLiteral("pinzoo-") + user;
+    // One per user without USER or USERNAME, which a program started from
+    // Finder or a service may lack and which may hold any character: the
+    // home folder, as a short hash of plain letters.
+    const QByteArray home = QDir::homePath().toUtf8();
+    return QStringLiteral("pinzoo-") +
+           QString::fromLatin1(QCryptographicHash::hash(home, QCryptographicHash::Sha256).toHex().left(16));
 }
 
 bool SingleInstance::claim() {

@@ -20,11 +20,31 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+updated=no
+install() {
+  if [ "$updated" = no ]; then
+    "${sudo[@]}" apt-get update -q || return 1
+    updated=yes
+  fi
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$@"
+}
 if [ ${#missing[@]} -gt 0 ]; then
-  sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  "${sudo[@]}" apt-get update -q
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+  install "${missing[@]}"
+fi
+
+# The Windows cross build of core/, cli/ and their tests, run under wine.
+windows_packages=(g++-mingw-w64-x86-64-posix wine wine64 googletest)
+windows=yes
+if [ "$mode" = test ]; then
+  missing=()
+  for p in "${windows_packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ] && ! install "${missing[@]}"; then
+    windows=no
+  fi
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -36,6 +56,28 @@ if [ "$mode" = run ]; then
 fi
 
 (cd build && ctest --output-on-failure -j "$jobs")
+
+if [ "$windows" = yes ]; then
+  started=$SECONDS
+  launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  cmake -S . -B build-win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+    -DPINZO_CORE_ONLY=ON -DPINZO_BENCH=OFF "${launcher[@]}"
+  cmake --build build-win -j "$jobs"
+  built=$SECONDS
+  # A wine prefix of the build's own, made on first use; its server is
+  # stopped again when the tests end.
+  export WINEPREFIX="$PWD/build-win/wine" WINEDEBUG=-all
+  [ -d "$WINEPREFIX" ] || { wineboot -i >/dev/null 2>&1 || true; }
+  status=0
+  (cd build-win && ctest --output-on-failure -j "$jobs") || status=$?
+  wineserver -k 2>/dev/null || true
+  unset WINEPREFIX WINEDEBUG
+  echo "Windows: cross build $((built - started)) s, tests under wine $((SECONDS - built)) s"
+  [ "$status" -eq 0 ] || exit "$status"
+else
+  echo "=== Windows cross build SKIPPED: apt-get could not install ${missing[*]} ===" >&2
+fi
 
 # Everything but the benchmarks once more under AddressSanitizer and UBSan,
 # the window and dialog tests off-screen. Unoptimised and without debug

@@ -345,6 +345,16 @@ TEST(ScoreFileWriter, AFileNamedBakInCapitalsIsItsOwnBackupWhereCaseIsIgnored) {
     EXPECT_EQ(files.renames[0].second, "SCORE.BAK");
 }
 
+TEST(FileSystem, WritesANewFileOnlyWhereNoneIs) {
+    TempDir dir;
+    const auto path = dir / "taken.txt";
+    writeBytes(path, "kept");
+    EXPECT_EQ(FileSystem::real().writeNewFile(path, "new"), WriteStatus::CannotCreate);
+    EXPECT_EQ(readBytes(path), "kept");
+    EXPECT_EQ(FileSystem::real().writeNewFile(dir / "free.txt", "new"), WriteStatus::Written);
+    EXPECT_EQ(readBytes(dir / "free.txt"), "new");
+}
+
 TEST(ScoreFileWriter, SavesAndLoadsUnderAJapaneseName) {
     TempDir dir;
     const auto folder = dir.path() / pathFromUtf8("スコア");
