@@ -15,6 +15,8 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+#else
+#include <unistd.h>
 #endif
 
 namespace pinzo::test {
@@ -82,9 +84,16 @@ inline std::wstring commandLineWord(const std::wstring& word) {
 #endif
 
 inline CliRun runCli(const std::string& args) {
-    // ctest runs the tests side by side: one pair of output files each.
+    // ctest runs the tests side by side, other builds on the machine too:
+    // one pair of output files for each test of each process.
+#ifdef _WIN32
+    const auto pid = static_cast<unsigned long>(GetCurrentProcessId());
+#else
+    const auto pid = static_cast<unsigned long>(getpid());
+#endif
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+    const std::string name =
+        std::string(info->test_suite_name()) + "-" + info->name() + "-" + std::to_string(pid);
     const auto dir = std::filesystem::temp_directory_path();
     const auto out = dir / ("pinzo-cli-" + name + ".out");
     const auto err = dir / ("pinzo-cli-" + name + ".err");
@@ -116,13 +125,21 @@ inline CliRun runCli(const std::string& args) {
     }
     CloseHandle(outFile);
     CloseHandle(errFile);
-    return {static_cast<int>(exitCode), slurp(out), slurp(err)};
+    CliRun run{static_cast<int>(exitCode), slurp(out), slurp(err)};
+    std::error_code ec;
+    std::filesystem::remove(out, ec);
+    std::filesystem::remove(err, ec);
+    return run;
 #else
     std::string command = std::string("'") + PINZO_CLI + "'";
     for (const std::string& word : shellWords(args)) command += " '" + word + "'";
     command += " >'" + out.string() + "' 2>'" + err.string() + "'";
     const int status = std::system(command.c_str());
-    return {WEXITSTATUS(status), slurp(out), slurp(err)};
+    CliRun run{WEXITSTATUS(status), slurp(out), slurp(err)};
+    std::error_code ec;
+    std::filesystem::remove(out, ec);
+    std::filesystem::remove(err, ec);
+    return run;
 #endif
 }
 

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <atomic>
@@ -56,6 +57,22 @@ private:
     QObject context_;
     std::unique_ptr<SingleInstance> instance_;
 };
+
+TEST(SingleInstance, TheDefaultNameIsOnePerHomeFolderWhateverUserSays) {
+    const QString name = SingleInstance::defaultName();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^pinzoo-[0-9a-f]{16}$")).match(name).hasMatch()) << name.toStdString();
+    // Finder and services may start the program without USER or USERNAME,
+    // or with a name in Japanese.
+    const QByteArray user = qgetenv("USER"), userName = qgetenv("USERNAME");
+    qunsetenv("USER");
+    qunsetenv("USERNAME");
+    EXPECT_EQ(SingleInstance::defaultName(), name);
+    qputenv("USER", QByteArrayLiteral("\xe3\x81\xbb\xe3\x81\x8b"));
+    qputenv("USERNAME", QByteArrayLiteral("other"));
+    EXPECT_EQ(SingleInstance::defaultName(), name);
+    user.isNull() ? qunsetenv("USER") : qputenv("USER", user);
+    userName.isNull() ? qunsetenv("USERNAME") : qputenv("USERNAME", userName);
+}
 
 TEST(SingleInstance, ASecondStartHandsOverToTheFirstThatRaisedItsWindow) {
     const QString name = uniqueName("raised");
