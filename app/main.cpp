@@ -38,11 +38,19 @@ Folders programFolders() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    const Folders folders = programFolders();
     // The program speaks Japanese whatever the system's language: so do the
-    // toolkit's own buttons and file dialogs.
+    // toolkit's own buttons and file dialogs. Qt's own folder, or the
+    // "translations" folder shipped with the program.
     QTranslator qtTexts;
-    if (qtTexts.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtTexts);
+    const QString translationFolders[] = {
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+        pinzo::fromPath((folders.data.empty() ? folders.program : folders.data) / "translations")};
+    for (const QString& folder : translationFolders) {
+        if (qtTexts.load(QStringLiteral("qtbase_ja"), folder)) {
+            QApplication::installTranslator(&qtTexts);
+            break;
+        }
     }
 
     // A second start raises the first window and ends without a word.
@@ -56,7 +64,6 @@ int main(int argc, char** argv) {
     pinzo::FileDialogs dialogs;
     pinzo::QSettingsKeyTree keyTree;
     pinzo::Desktop desktop;
-    const Folders folders = programFolders();
     pinzo::TMainBox window({.prompter = nullptr,
                             .clock = &clock,
                             .dialogs = &dialogs,
