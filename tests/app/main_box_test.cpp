@@ -19,11 +19,13 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/qsettings_backend.h"
+#include "app/score_document.h"
 #include "app/score_list_model.h"
 #include "app/score_list_view.h"
 #include "chart/chart_widget.h"
@@ -202,6 +204,7 @@ TEST_F(MainBoxTest, TheProgressBarMovesOnlyWhenItShowsMore) {
     copySample(dir / "work" / "sample.txt");
     prompter.answers = {1};
     TMainBox& b = start();
+    b.document().setProgressInterval(std::chrono::milliseconds(0));
     auto* bar = b.findChild<QProgressBar*>(q("PinzoProgressBar"));
     ASSERT_TRUE(bar);
     std::vector<int> values;
