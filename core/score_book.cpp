@@ -148,10 +148,24 @@ ScoreLineFault checkScoreLine(std::string_view line) {
     const std::size_t n = (line.size() + 1) / 4;
     const std::size_t r = (line.size() + 1) % 4;
     if (!((n <= 9 && r == 0 && n > 0) || (n == 9 && r == 1))) return ScoreLineFault::BadShape;
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     for (std::size_t i = 0; i < n; ++i) {
-        const int v = threeColumnValue(line.substr(4 * i, 3));
-        if (v < 0 || v > 300) return ScoreLineFault::BadNumber;
-        if ((r == 1 || i + 1 < n) && line[4 * i + 3] != ',') return ScoreLineFault::BadSeparator;
+        // Three characters: blanks, then digits up to the end (threeColumnValue
+        // spelled out, as every score line of a book passes here).
+        const char* c = line.data() + 4 * i;
+        int v;
+        if (c[0] != ' ') {
+            if (!digit(c[0]) || !digit(c[1]) || !digit(c[2])) return ScoreLineFault::BadNumber;
+            v = (c[0] - '0') * 100 + (c[1] - '0') * 10 + (c[2] - '0');
+        } else if (c[1] != ' ') {
+            if (!digit(c[1]) || !digit(c[2])) return ScoreLineFault::BadNumber;
+            v = (c[1] - '0') * 10 + (c[2] - '0');
+        } else {
+            if (!digit(c[2])) return ScoreLineFault::BadNumber;
+            v = c[2] - '0';
+        }
+        if (v > 300) return ScoreLineFault::BadNumber;
+        if ((r == 1 || i + 1 < n) && c[3] != ',') return ScoreLineFault::BadSeparator;
     }
     return ScoreLineFault::None;
 }

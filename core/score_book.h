@@ -63,6 +63,11 @@ public:
     std::size_t size() const { return entries_.size(); }
     const std::vector<std::string>& entries() const { return entries_; }
     void append(std::string entry);
+    // All entries at once; sorted: the caller knows they are in text order.
+    void assign(std::vector<std::string> entries, bool sorted) {
+        entries_ = std::move(entries);
+        sorted_ = sorted;
+    }
     void set(std::size_t pos, std::string entry);
     // Adds an entry where the sort before a lookup would put it, so that the
     // next lookup need not sort the whole index again.

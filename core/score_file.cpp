@@ -123,7 +123,7 @@ public:
             default:
                 break;
         }
-        lines_.push_back(text_.keep(cutView(l.head, kNameBytes)));
+        lines_.push_back(text_.keep(l.head.size() < kNameBytes ? l.head : cutView(l.head, kNameBytes)));
         if (p_ == kLinesPerPage) {
             p_ = 0;
             if (progress_) progress_(l.end, size_);
@@ -151,7 +151,7 @@ public:
             return result_;
         }
         DateIndex index;
-        for (std::string& entry : indexEntries_) index.append(std::move(entry));
+        index.assign(std::move(indexEntries_), inOrder_);
         book.assign(std::move(lines_), std::move(text_), std::move(index));
         return result_;
     }
