@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -393,8 +394,10 @@ void ScoreCharts::draw(const ChartSettings& c, int game, const Statistics& stats
         lines << fromCp932(line);
     }
     avgMemo_->setPlainText(lines.join(QLatin1Char('\n')));
-    avgMemo_->moveCursor(QTextCursor::End);
-    avgMemo_->ensureCursorVisible();
+    // Scrolled rather than moving the cursor there: the memo then lays out
+    // only the lines it shows.
+    QScrollBar* bar = avgMemo_->verticalScrollBar();
+    bar->setValue(bar->maximum());
 }
 
 }  // namespace pinzo

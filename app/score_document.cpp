@@ -1,8 +1,10 @@
 #include "app/score_document.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 
 #include "core/center_import.h"
@@ -75,15 +77,26 @@ void ScoreDocument::addToHistory(const QString& path) {
 
 namespace {
 
-// Passes on only the values that fill more of the bar: a signal for each of
-// 5000 page records costs more than reading them.
+// Passes on only the values that fill more of the bar, and no more often
+// than the eye can follow: each report repaints the bar at once, and the
+// largest book is read in a few hundredths of a second. The full bar is
+// always reported.
 class ProgressSteps {
 public:
-    ProgressSteps(qint64 maximum, int steps) : maximum_(std::min<qint64>(maximum, 32000)), steps_(steps) {}
+    ProgressSteps(qint64 maximum, int steps, std::chrono::milliseconds interval)
+        : maximum_(std::min<qint64>(maximum, 32000)), steps_(steps), interval_(interval.count()) {
+        clock_.start();
+    }
     bool advances(qint64 value) {
         if (maximum_ <= 0) return false;
-        const qint64 step = std::clamp<qint64>(value, 0, maximum_) * steps_ / maximum_;
+        value = std::clamp<qint64>(value, 0, maximum_);
+        const qint64 step = value * steps_ / maximum_;
         if (step == last_) return false;
+        if (value < maximum_ && interval_ > 0) {
+            const qint64 now = clock_.elapsed();
+            if (now - shown_ < interval_) return false;
+            shown_ = now;
+        }
         last_ = step;
         return true;
     }
@@ -91,7 +104,10 @@ public:
 private:
     qint64 maximum_;
     qint64 steps_;
+    qint64 interval_;
     qint64 last_ = 0;
+    qint64 shown_ = 0;
+    QElapsedTimer clock_;
 };
 
 }  // namespace
@@ -113,7 +129,7 @@ void ScoreDocument::load(bool remember) {
                 divisor = progressDivisor(size);
                 const auto maximum = static_cast<qint64>(size / divisor);
                 emit progressStarted(maximum);
-                steps.emplace(maximum, progressSteps_);
+                steps.emplace(maximum, progressSteps_, progressInterval_);
             }
             const auto value = static_cast<int>(position / divisor);
             if (steps->advances(value)) emit progressAdvanced(value);
@@ -147,11 +163,14 @@ bool ScoreDocument::write() {
     bool saved = false;
     for (;;) {
         emit statusChanged(u8(score_file_text::kWriting));
-        emit progressStarted(book_.lineCount());
-        ProgressSteps steps(book_.lineCount(), progressSteps_);
+        // The bar's range stops at 32,000; a larger book fills it in proportion.
+        const int lines = book_.lineCount();
+        const int maximum = std::min(lines, 32000);
+        emit progressStarted(lines);
+        ProgressSteps steps(maximum, progressSteps_, progressInterval_);
         const SaveStatus s =
             saveScoreFile(toPath(path_), book_, files_ ? *files_ : FileSystem::real(), [&](int line, int) {
-                const int value = std::min(line, 32000);
+                const auto value = static_cast<int>(static_cast<qint64>(line) * maximum / std::max(lines, 1));
                 if (steps.advances(value)) emit progressAdvanced(value);
             });
         emit progressEnded();

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -33,6 +34,8 @@ public:
     // The steps the progress bar can show (its width in pixels): a value
     // that shows no more than the last one is not reported.
     void setProgressSteps(int steps) { progressSteps_ = steps; }
+    // The least time between two reports short of the full bar; 0: every step.
+    void setProgressInterval(std::chrono::milliseconds interval) { progressInterval_ = interval; }
 
     SettingsService& settings() { return *settings_; }
     ProgramSettings& programSettings() { return program_; }
@@ -105,6 +108,7 @@ private:
     QString path_;
     bool modified_ = false;
     int progressSteps_ = 1000;
+    std::chrono::milliseconds progressInterval_{40};
 };
 
 }  // namespace pinzo

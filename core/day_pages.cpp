@@ -195,7 +195,7 @@ void DayPages::load() {
         DayPage& page = pages_[static_cast<std::size_t>(filled)];
         page.centre = record.centre();
         page.event = record.event();
-        const std::string& line = record.scoreLine();
+        const std::string_view line = record.scoreLine();
         const int n = std::min(scoreGameCount(line), kGamesPerPage);
         for (int i = 0; i < n; ++i) {
             const int v = scoreGame(line, i);
@@ -203,7 +203,7 @@ void DayPages::load() {
         }
         page.continues = filled < kPages - 1 && scoreContinues(line);
         page.memo.clear();
-        for (int m = 0; m < kMemoLines; ++m) page.memo.push_back(record.memo(m));
+        for (int m = 0; m < kMemoLines; ++m) page.memo.emplace_back(record.memo(m));
         dropTrailingEmpty(page.memo);
         ++filled;
     }

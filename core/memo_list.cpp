@@ -17,8 +17,8 @@ std::vector<std::string> memoListLines(const std::vector<MemoRow>& rows, const S
         if (p < 0 || p % kLinesPerPage != 0 || p / kLinesPerPage >= book.pageCount()) continue;
         const PageRecord record = book.page(p / kLinesPerPage);
         for (int i = 0; i < kMemoLines; ++i) {
-            const std::string& memo = record.memo(i);
-            lines.push_back(memo.empty() ? std::string() : "  " + memo);
+            const std::string_view memo = record.memo(i);
+            lines.push_back(memo.empty() ? std::string() : "  " + std::string(memo));
         }
     }
     return lines;

@@ -23,7 +23,7 @@ std::string threeColumn(int value) {
 }
 
 int PageRecord::pageNumber() const {
-    const std::string& key = lines_[0];
+    const std::string_view key = lines_[0];
     if (key.size() < 9 || key[8] < '0' || key[8] > '9') return 0;
     return key[8] - '0';
 }
@@ -68,8 +68,26 @@ std::optional<std::size_t> DateIndex::find(std::string_view date) {
     return static_cast<std::size_t>(it - entries_.begin());
 }
 
+ScoreBook::ScoreBook(const ScoreBook& other) { *this = other; }
+
+ScoreBook& ScoreBook::operator=(const ScoreBook& other) {
+    if (this == &other) return *this;
+    TextArena text;
+    std::vector<std::string_view> lines;
+    lines.reserve(other.lines_.size());
+    std::size_t bytes = 0;
+    for (std::string_view line : other.lines_) bytes += line.size();
+    text.reserve(bytes);
+    for (std::string_view line : other.lines_) lines.push_back(text.keep(line));
+    text_ = std::move(text);
+    lines_ = std::move(lines);
+    index_ = other.index_;
+    return *this;
+}
+
 void ScoreBook::clear() {
     lines_.clear();
+    text_.clear();
     index_.clear();
 }
 
@@ -80,7 +98,7 @@ int ScoreBook::removeDay(std::string_view date) {
     int removed = 0;
     for (std::size_t r = 0; r < pages; ++r) {
         const std::size_t at = r * kLinesPerPage;
-        if (std::string_view(lines_[at]).substr(0, 8) == key) {
+        if (lines_[at].substr(0, 8) == key) {
             ++removed;
             continue;
         }
@@ -97,18 +115,27 @@ int ScoreBook::removeDay(std::string_view date) {
 
 bool ScoreBook::appendPage(const NewPage& page) {
     if (isFull()) return false;
-    lines_.push_back(page.date.substr(0, 8) + std::to_string(page.pageNumber));
-    lines_.push_back(page.centre);
-    lines_.push_back(page.event);
-    lines_.push_back(page.scoreLine);
+    lines_.push_back(text_.keep(page.date.substr(0, 8) + std::to_string(page.pageNumber)));
+    lines_.push_back(text_.keep(page.centre));
+    lines_.push_back(text_.keep(page.event));
+    lines_.push_back(text_.keep(page.scoreLine));
     for (int i = 0; i < kMemoLines; ++i) {
-        lines_.push_back(i < static_cast<int>(page.memos.size()) ? page.memos[static_cast<std::size_t>(i)]
-                                                                 : std::string());
+        lines_.push_back(i < static_cast<int>(page.memos.size()) ? text_.keep(page.memos[static_cast<std::size_t>(i)])
+                                                                 : std::string_view());
     }
     return true;
 }
 
-void ScoreBook::assign(std::vector<std::string> lines, DateIndex index) {
+void ScoreBook::assign(const std::vector<std::string>& lines, DateIndex index) {
+    TextArena text;
+    std::vector<std::string_view> views;
+    views.reserve(lines.size());
+    for (const std::string& line : lines) views.push_back(text.keep(line));
+    assign(std::move(views), std::move(text), std::move(index));
+}
+
+void ScoreBook::assign(std::vector<std::string_view> lines, TextArena text, DateIndex index) {
+    text_ = std::move(text);
     lines_ = std::move(lines);
     index_ = std::move(index);
 }
@@ -121,10 +148,24 @@ ScoreLineFault checkScoreLine(std::string_view line) {
     const std::size_t n = (line.size() + 1) / 4;
     const std::size_t r = (line.size() + 1) % 4;
     if (!((n <= 9 && r == 0 && n > 0) || (n == 9 && r == 1))) return ScoreLineFault::BadShape;
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     for (std::size_t i = 0; i < n; ++i) {
-        const int v = threeColumnValue(line.substr(4 * i, 3));
-        if (v < 0 || v > 300) return ScoreLineFault::BadNumber;
-        if ((r == 1 || i + 1 < n) && line[4 * i + 3] != ',') return ScoreLineFault::BadSeparator;
+        // Three characters: blanks, then digits up to the end (threeColumnValue
+        // spelled out, as every score line of a book passes here).
+        const char* c = line.data() + 4 * i;
+        int v;
+        if (c[0] != ' ') {
+            if (!digit(c[0]) || !digit(c[1]) || !digit(c[2])) return ScoreLineFault::BadNumber;
+            v = (c[0] - '0') * 100 + (c[1] - '0') * 10 + (c[2] - '0');
+        } else if (c[1] != ' ') {
+            if (!digit(c[1]) || !digit(c[2])) return ScoreLineFault::BadNumber;
+            v = (c[1] - '0') * 10 + (c[2] - '0');
+        } else {
+            if (!digit(c[2])) return ScoreLineFault::BadNumber;
+            v = c[2] - '0';
+        }
+        if (v > 300) return ScoreLineFault::BadNumber;
+        if ((r == 1 || i + 1 < n) && c[3] != ',') return ScoreLineFault::BadSeparator;
     }
     return ScoreLineFault::None;
 }

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text_arena.h"
+
 namespace pinzo {
 
 inline constexpr int kLinesPerPage = 12;
@@ -35,18 +37,18 @@ std::string threeColumn(int value);
 // A view of one page record's twelve lines.
 class PageRecord {
 public:
-    explicit PageRecord(const std::string* lines) : lines_(lines) {}
-    const std::string& keyLine() const { return lines_[0]; }
-    std::string_view date() const { return std::string_view(lines_[0]).substr(0, 8); }
+    explicit PageRecord(const std::string_view* lines) : lines_(lines) {}
+    std::string_view keyLine() const { return lines_[0]; }
+    std::string_view date() const { return lines_[0].substr(0, 8); }
     // 1..5, or 0 when the key line carries no page digit.
     int pageNumber() const;
-    const std::string& centre() const { return lines_[1]; }
-    const std::string& event() const { return lines_[2]; }
-    const std::string& scoreLine() const { return lines_[3]; }
-    const std::string& memo(int i) const { return lines_[4 + i]; }
+    std::string_view centre() const { return lines_[1]; }
+    std::string_view event() const { return lines_[2]; }
+    std::string_view scoreLine() const { return lines_[3]; }
+    std::string_view memo(int i) const { return lines_[4 + i]; }
 
 private:
-    const std::string* lines_;
+    const std::string_view* lines_;
 };
 
 // "yyyymmdd" plus one digit per known date. While a file is read the digit
@@ -61,6 +63,11 @@ public:
     std::size_t size() const { return entries_.size(); }
     const std::vector<std::string>& entries() const { return entries_; }
     void append(std::string entry);
+    // All entries at once; sorted: the caller knows they are in text order.
+    void assign(std::vector<std::string> entries, bool sorted) {
+        entries_ = std::move(entries);
+        sorted_ = sorted;
+    }
     void set(std::size_t pos, std::string entry);
     // Adds an entry where the sort before a lookup would put it, so that the
     // next lookup need not sort the whole index again.
@@ -85,14 +92,22 @@ struct NewPage {
     std::vector<std::string> memos;  // at most eight are kept
 };
 
+// The lines are views into the book's own text store: reading a book of
+// 60,000 lines then costs no allocation per line, and neither does freeing it.
 class ScoreBook {
 public:
+    ScoreBook() = default;
+    ScoreBook(const ScoreBook& other);
+    ScoreBook& operator=(const ScoreBook& other);
+    ScoreBook(ScoreBook&&) noexcept = default;
+    ScoreBook& operator=(ScoreBook&&) noexcept = default;
+
     void clear();
     bool empty() const { return lines_.empty(); }
     int pageCount() const { return static_cast<int>(lines_.size() / kLinesPerPage); }
     int lineCount() const { return static_cast<int>(lines_.size()); }
     bool isFull() const { return lines_.size() >= static_cast<std::size_t>(kMaxLines); }
-    const std::vector<std::string>& lines() const { return lines_; }
+    const std::vector<std::string_view>& lines() const { return lines_; }
     PageRecord page(int r) const { return PageRecord(lines_.data() + static_cast<std::size_t>(r) * kLinesPerPage); }
 
     DateIndex& dateIndex() { return index_; }
@@ -104,11 +119,17 @@ public:
     // Adds a page record at the end; refused (false) when the book is full.
     bool appendPage(const NewPage& page);
 
-    // Takes over lines and index built by the score file reader.
-    void assign(std::vector<std::string> lines, DateIndex index);
+    // Takes over lines, the store they point into and index, built by the
+    // score file reader.
+    void assign(std::vector<std::string_view> lines, TextArena text, DateIndex index);
+    // The same from lines held elsewhere; they are copied into the book.
+    void assign(const std::vector<std::string>& lines, DateIndex index);
 
 private:
-    std::vector<std::string> lines_;
+    // Removed lines stay in the store until the book is cleared or read
+    // anew: a day's edit leaves a few hundred bytes behind.
+    TextArena text_;
+    std::vector<std::string_view> lines_;
     DateIndex index_;
 };
 

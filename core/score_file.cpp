@@ -102,6 +102,8 @@ public:
     void reserveFor(std::uint64_t size) {
         const auto lines = std::min<std::uint64_t>(size / 2 + 1, kMaxLines);
         lines_.reserve(static_cast<std::size_t>(lines));
+        // No line keeps more than 72 bytes, whatever the file's size.
+        text_.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(size, std::uint64_t{kMaxLines} * kNameBytes)));
         indexEntries_.reserve(static_cast<std::size_t>(lines / kLinesPerPage + 1));
         entryDates_.reserve(static_cast<std::size_t>(lines / kLinesPerPage + 1));
     }
@@ -121,7 +123,7 @@ public:
             default:
                 break;
         }
-        lines_.emplace_back(cutView(l.head, kNameBytes));
+        lines_.push_back(text_.keep(l.head.size() < kNameBytes ? l.head : cutView(l.head, kNameBytes)));
         if (p_ == kLinesPerPage) {
             p_ = 0;
             if (progress_) progress_(l.end, size_);
@@ -149,8 +151,8 @@ public:
             return result_;
         }
         DateIndex index;
-        for (std::string& entry : indexEntries_) index.append(std::move(entry));
-        book.assign(std::move(lines_), std::move(index));
+        index.assign(std::move(indexEntries_), inOrder_);
+        book.assign(std::move(lines_), std::move(text_), std::move(index));
         return result_;
     }
 
@@ -179,7 +181,7 @@ private:
             ++entry[8];
             key[8] = entry[8];
         }
-        lines_.push_back(std::move(key));
+        lines_.push_back(text_.keep(key));
         return true;
     }
 
@@ -201,7 +203,7 @@ private:
 
     bool name(const TextLine& l, LoadCode ifEmpty) {
         if (l.length == 0) return fail(ifEmpty, p_);
-        lines_.emplace_back(cutView(l.head, kNameBytes));
+        lines_.push_back(text_.keep(cutView(l.head, kNameBytes)));
         return true;
     }
 
@@ -211,13 +213,14 @@ private:
         const std::string_view s = l.length <= 36 ? l.head : std::string_view();
         const ScoreLineFault fault = l.length <= 36 ? checkScoreLine(s) : ScoreLineFault::BadShape;
         if (fault != ScoreLineFault::None) return fail(static_cast<LoadCode>(fault), p_);
-        lines_.emplace_back(s);
+        lines_.push_back(text_.keep(s));
         return true;
     }
 
     const LoadProgress& progress_;
     std::uint64_t size_;
-    std::vector<std::string> lines_;
+    TextArena text_;
+    std::vector<std::string_view> lines_;
     std::vector<std::string> indexEntries_;
     std::vector<int> entryDates_;  // the dates of indexEntries_
     bool inOrder_ = true;          // entryDates_ ascending
@@ -285,15 +288,15 @@ std::string loadErrorText(std::string_view pathText, LoadCode code, int line) {
 std::string scoreFileBytes(const ScoreBook& book, const std::function<void(int, int)>& progress) {
     const auto& lines = book.lines();
     std::size_t total = 0;
-    for (const std::string& l : lines) total += l.size() + 2;
+    for (std::string_view l : lines) total += l.size() + 2;
     std::string out;
     out.reserve(total);
     const int count = static_cast<int>(lines.size());
     for (int i = 0; i < count; ++i) {
-        const std::string& l = lines[static_cast<std::size_t>(i)];
+        const std::string_view l = lines[static_cast<std::size_t>(i)];
         if (i % kLinesPerPage == 0) {
             if (progress) progress(i + kLinesPerPage, count);
-            out.append(l, 0, 8);
+            out += l.substr(0, 8);
         } else {
             out += l;
         }
@@ -308,9 +311,9 @@ std::string scoreFileCopy(const ScoreBook& book, const std::vector<int>& keyLine
     for (int at : keyLinePositions) {
         if (at < 0 || at + kLinesPerPage > book.lineCount()) continue;
         for (int i = at; i < at + kLinesPerPage; ++i) {
-            const std::string& line = lines[static_cast<std::size_t>(i)];
+            const std::string_view line = lines[static_cast<std::size_t>(i)];
             if (i == at)
-                out.append(line, 0, 8);
+                out += line.substr(0, 8);
             else
                 out += line;
             out += "\r\n";

@@ -144,7 +144,7 @@ void periodOf(const ViewState& s, const ViewOptions& o, Date& start, Date& end) 
     }
 }
 
-bool nameMatches(const std::string& name, const std::array<const std::string*, 3>& words, bool exact) {
+bool nameMatches(std::string_view name, const std::array<const std::string*, 3>& words, bool exact) {
     for (const std::string* word : words) {
         const std::string& w = *word;
         if (w.empty()) continue;
@@ -389,7 +389,7 @@ ListResult listPass(const ScoreBook& book, const ViewState& state, const ViewOpt
         ScoreRow& row = rows[k];
         row.date = included[k].date;
         row.page = page.pageNumber();
-        const std::string& line = page.scoreLine();
+        const std::string_view line = page.scoreLine();
         const int games = std::min(scoreGameCount(line), 9);
         int total = 0;
         for (int i = 0; i < 9; ++i) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -79,6 +80,18 @@ bool LineSplitter::feed(std::string_view chunk, Sink&& sink) {
     const std::size_t eof = findEnd(chunk);
     TextLine line;
     while (pos < chunk.size()) {
+        if (carryLength_ == 0 && pos < eof) {
+            // Nearly every line: whole inside the chunk and before any Ctrl-Z.
+            const char* start = chunk.data() + pos;
+            if (const void* lf = std::memchr(start, '\n', eof - pos)) {
+                const auto n = static_cast<std::size_t>(static_cast<const char*>(lf) - start);
+                consumed_ += n + 1;
+                pos += n + 1;
+                const std::size_t len = n > 0 && start[n - 1] == '\r' ? n - 1 : n;
+                if (!emit(sink, TextLine{{start, len}, len, consumed_})) return false;
+                continue;
+            }
+        }
         switch (next(chunk, pos, eof, line)) {
             case Step::Partial:
                 return true;

@@ -79,7 +79,7 @@ test::ScriptedDialogRunner::Script pickDate(int year, int month, int day) {
 std::vector<std::string> scoreLinesOf(const ScoreBook& book, std::string_view date) {
     std::vector<std::string> out;
     for (int r = 0; r < book.pageCount(); ++r) {
-        if (book.page(r).date() == date) out.push_back(book.page(r).scoreLine());
+        if (book.page(r).date() == date) out.emplace_back(book.page(r).scoreLine());
     }
     return out;
 }

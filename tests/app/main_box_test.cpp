@@ -14,11 +14,13 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTabBar>
 #include <QTableView>
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -224,6 +226,7 @@ TEST_F(MainBoxTest, TheProgressBarMovesOnlyWhenItShowsMore) {
     copySample(dir / "work" / "sample.txt");
     prompter.answers = {1};
     TMainBox& b = start();
+    b.document().setProgressInterval(std::chrono::milliseconds(0));
     auto* bar = b.findChild<QProgressBar*>(q("PinzoProgressBar"));
     ASSERT_TRUE(bar);
     std::vector<int> values;
@@ -280,6 +283,9 @@ TEST_F(MainBoxTest, SortingTwiceOnTheDateColumnAndSelectionTotals) {
     const QStringList memo = b.findChild<QPlainTextEdit*>(q("AvgMemo"))->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(memo.size(), 12) << "twelve months in the month view";
     EXPECT_EQ(memo.last(), q(" 26/11 190.00"));
+    const QScrollBar* memoBar = b.findChild<QPlainTextEdit*>(q("AvgMemo"))->verticalScrollBar();
+    EXPECT_GT(memoBar->maximum(), 0);
+    EXPECT_EQ(memoBar->value(), memoBar->maximum()) << "the newest month in view";
     // The charts: twelve months up to the shown one, the newest at the right;
     // the classes around the shown average of 190.
     EXPECT_DOUBLE_EQ(b.avgChart()->bottomAxis().minimum, -0.5);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
 #include "app/qsettings_backend.h"
@@ -58,6 +59,7 @@ TEST_F(ScoreDocumentTest, ProgressIsReportedOnlyWhenTheBarCanShowMore) {
     // Loading and writing the sample report 300 page records each; a bar of
     // 50 steps needs one value per step, ending full.
     document->setProgressSteps(50);
+    document->setProgressInterval(std::chrono::milliseconds(0));
     QSignalSpy started(document.get(), &ScoreDocument::progressStarted);
     QSignalSpy advanced(document.get(), &ScoreDocument::progressAdvanced);
     const std::function<void()> runs[] = {[&] { loadSample(); }, [&] { ASSERT_TRUE(document->write()); }};
@@ -78,6 +80,21 @@ TEST_F(ScoreDocumentTest, ProgressIsReportedOnlyWhenTheBarCanShowMore) {
         }
         EXPECT_EQ(advanced.last().at(0).toLongLong(), maximum);
     }
+}
+
+TEST_F(ScoreDocumentTest, AQuickReadOrWriteReportsOnlyTheFullBar) {
+    // Faster than the least time between two reports: every step but the
+    // last is skipped, so the bar is not repainted hundreds of times.
+    document->setProgressSteps(50);
+    document->setProgressInterval(std::chrono::hours(1));
+    QSignalSpy started(document.get(), &ScoreDocument::progressStarted);
+    QSignalSpy advanced(document.get(), &ScoreDocument::progressAdvanced);
+    loadSample();
+    ASSERT_TRUE(document->write());
+    ASSERT_EQ(started.count(), 2);
+    ASSERT_EQ(advanced.count(), 2);
+    EXPECT_EQ(advanced[0].at(0).toLongLong(), started[0].at(0).toLongLong());
+    EXPECT_EQ(advanced[1].at(0).toLongLong(), started[1].at(0).toLongLong());
 }
 
 TEST_F(ScoreDocumentTest, AFileThatCannotBeReadLeavesAnUnnamedEmptyBook) {

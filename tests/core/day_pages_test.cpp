@@ -112,7 +112,7 @@ TEST(DayPagesLoad, MemoLosesTrailingEmptyLinesAndASixthPageIsIgnored) {
 
 TEST(DayPagesOpen, ADateWithoutDataGetsItsIndexEntryAndEmptyPages) {
     ScoreBook book = bookOf({{"20240501", "A", "B", "150"}, {"20240510", "A", "B", "160"}});
-    const std::vector<std::string> before = book.lines();
+    const std::vector<std::string> before(book.lines().begin(), book.lines().end());
     DayPages pages(book);
     pages.open({2024, 5, 5});
     EXPECT_EQ(book.dateIndex().entries(), (std::vector<std::string>{"202405011", "202405050", "202405101"}));
@@ -126,7 +126,7 @@ TEST(DayPagesOpen, ADateWithoutDataGetsItsIndexEntryAndEmptyPages) {
     EXPECT_EQ(pages.averageHint(0), "");
     EXPECT_EQ(pages.dayTotalText(), "----");
     EXPECT_EQ(pages.firstEmptyField(0).kind, FirstEmptyField::Centre);
-    EXPECT_EQ(book.lines(), before);
+    EXPECT_EQ(std::vector<std::string>(book.lines().begin(), book.lines().end()), before);
     EXPECT_FALSE(pages.changed());
 
     // Opening the same date again finds the entry instead of adding one.
@@ -477,7 +477,7 @@ TEST(DayPagesChangeDate, RefusedOntoADateWithDataAndDoneOtherwise) {
     const std::vector<Record> records = {
         {"20240502", "A", "B", kNineOn, {"memo"}}, {"20240503", "C", "D", "170"}, {"20240502", "A", "B", "165"}};
     ScoreBook book = bookOf(records);
-    const std::vector<std::string> before = book.lines();
+    const std::vector<std::string> before(book.lines().begin(), book.lines().end());
     DayPages pages(book);
     pages.open({2024, 5, 2});
 
@@ -485,7 +485,7 @@ TEST(DayPagesChangeDate, RefusedOntoADateWithDataAndDoneOtherwise) {
     const DateChangeResult refused = pages.changeDate({2024, 5, 3});
     EXPECT_EQ(refused.status, DateChangeResult::Refused);
     EXPECT_EQ(refused.message, "すでに 2024年 05月 03日の\nスコアデータが存在しているので変更できません。");
-    EXPECT_EQ(book.lines(), before);
+    EXPECT_EQ(std::vector<std::string>(book.lines().begin(), book.lines().end()), before);
     EXPECT_EQ(pages.date(), (Date{2024, 5, 2}));
     EXPECT_FALSE(pages.changed());
 

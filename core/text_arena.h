@@ -1,0 +1,59 @@
+#pragma once
+// Storage for many short texts that live as long as their owner: each text
+// is copied into a large block and handed out as a view. Blocks never move,
+// so views stay valid until clear(); nothing is freed one text at a time.
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace pinzo {
+
+class TextArena {
+public:
+    TextArena() = default;
+    TextArena(TextArena&& other) noexcept { *this = std::move(other); }
+    TextArena& operator=(TextArena&& other) noexcept {
+        blocks_ = std::move(other.blocks_);
+        next_ = std::exchange(other.next_, nullptr);
+        free_ = std::exchange(other.free_, 0);
+        other.blocks_.clear();
+        return *this;
+    }
+
+    // The first block holds at least bytes, so a reader that knows the
+    // file's size needs one allocation.
+    void reserve(std::size_t bytes) {
+        if (free_ < bytes) addBlock(bytes);
+    }
+    std::string_view keep(std::string_view text) {
+        if (text.empty()) return {};
+        if (free_ < text.size()) addBlock(std::max(text.size(), kBlockBytes));
+        char* at = next_;
+        std::memcpy(at, text.data(), text.size());
+        next_ += text.size();
+        free_ -= text.size();
+        return {at, text.size()};
+    }
+    void clear() {
+        blocks_.clear();
+        next_ = nullptr;
+        free_ = 0;
+    }
+
+private:
+    static constexpr std::size_t kBlockBytes = 64 * 1024;
+    void addBlock(std::size_t bytes) {
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(bytes));
+        next_ = blocks_.back().get();
+        free_ = bytes;
+    }
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    char* next_ = nullptr;
+    std::size_t free_ = 0;
+};
+
+}  // namespace pinzo
