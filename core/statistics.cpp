@@ -451,14 +451,16 @@ ListResult listPass(const ScoreBook& book, const ViewState& state, const ViewOpt
             if (totals[i].shown && totals[i].games > 0) ++counter;
         }
         if (o.calc == CalcMode::Page) {
-            // Within a day the higher page counts as the more recent.
-            int m = 0;
-            for (auto it = order.rbegin(); it != order.rend(); ++it) {
-                ScoreRow& row = rows[*it];
-                const int p = row.page;
-                if (p > 1 && m == 0) m = p;
-                if (m > 0) row.slot = row.slot - 2 * p + m + 1;
-                if (p == 1) m = 0;
+            // Within a day the higher page counts as the more recent: the
+            // day's listed pages trade their slots, reversed. Counting from
+            // the page numbers instead would hand a day whose first page the
+            // filter hides a slot below 0 or one of another day.
+            for (std::size_t begin = 0; begin < n;) {
+                std::size_t end = begin + 1;
+                while (end < n && rows[order[end]].date == rows[order[begin]].date) ++end;
+                for (std::size_t i = begin, j = end - 1; i < j; ++i, --j)
+                    std::swap(rows[order[i]].slot, rows[order[j]].slot);
+                begin = end;
             }
         }
         result.monthSlotCount = counter;
