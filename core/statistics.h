@@ -140,6 +140,16 @@ struct Statistics {
 // characters) or "180-2" (remainder form). games > 0.
 std::string averageText(long long total, long long games, bool decimalPoint);
 
+// A single-precision value in the pattern "0.00" (decimals 2) or "0.0"
+// (decimals 1), rounded half away from zero on the float's own value.
+std::string decimalText(float value, int decimals);
+// The whole number a summary label shows; nothing for a placeholder such
+// as "-----".
+std::optional<long long> labelNumber(std::string_view text);
+// The quotient in single precision, as the program computes its averages
+// and percentages. divisor != 0.
+float singleQuotient(long long dividend, long long divisor);
+
 // Reference date at start-up: today, a month earlier with the previous
 // month option, a month later when a close day has already passed.
 Date startupReferenceDate(Date today, bool previousMonth, int closeDay);
