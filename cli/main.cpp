@@ -5,9 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/browse_command.h"
 #include "cli/daytext_command.h"
 #include "cli/holidays_command.h"
 #include "cli/stats_command.h"
+#include "cli/target_command.h"
 #include "core/score_book.h"
 #include "core/score_file.h"
 
@@ -20,6 +22,8 @@ constexpr int kExitUsage = 64;
 int usage() {
     std::fputs(
         "使い方: pinzo-cli check FILE\n       pinzo-cli stats FILE [options]\n"
+        "       pinzo-cli browse FILE [options]\n"
+        "       pinzo-cli target FILE [options] [--target A] [--games N]\n"
         "       pinzo-cli daytext FILE --date YYYY-MM-DD [options]\n"
         "       pinzo-cli holidays YEAR\n",
         stderr);
@@ -48,6 +52,8 @@ int check(const std::string& path) {
 int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == "check") return check(argv[2]);
     if (argc >= 2 && std::string_view(argv[1]) == "stats") return pinzo::cli::statsCommand({argv + 2, argv + argc});
+    if (argc >= 2 && std::string_view(argv[1]) == "browse") return pinzo::cli::browseCommand({argv + 2, argv + argc});
+    if (argc >= 2 && std::string_view(argv[1]) == "target") return pinzo::cli::targetCommand({argv + 2, argv + argc});
     if (argc >= 2 && std::string_view(argv[1]) == "daytext") return pinzo::cli::daytextCommand({argv + 2, argv + argc});
     if (argc >= 2 && std::string_view(argv[1]) == "holidays")
         return pinzo::cli::holidaysCommand({argv + 2, argv + argc});
