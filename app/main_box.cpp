@@ -91,8 +91,9 @@ void TMainBox::connectActions() {
     on("ClipBoardVisionAction", [this] { collectScoreFileSettings(); });
     // Commands whose windows are not built yet stay off.
     on("ChartAction", [this] { ChartActionExecute(); });
-    for (const char* name :
-         {"ColorAction", "DBSetupAction", "DataAction", "TargetAction", "HTMLAction", "EntryAction"}) {
+    on("DataAction", [this] { DataActionExecute(); });
+    on("TargetAction", [this] { TargetActionExecute(); });
+    for (const char* name : {"ColorAction", "DBSetupAction", "HTMLAction", "EntryAction"}) {
         action(name)->setEnabled(false);
     }
     // With no hint under the mouse the status bar offers the help key.
@@ -257,8 +258,8 @@ void TMainBox::showSummary() {
     auto tip = [](const std::string& hint) { return fromCp932(hint.substr(0, hint.find('|'))); };
     hgPanel_->setToolTip(tip(s.highGameHint));
     hsPanel_->setToolTip(tip(s.highSeriesHint));
-    action("MemoAction")->setEnabled(s.hasGames);
-    for (const char* name : {"DataAction", "TargetAction", "HTMLAction", "EntryAction"}) {
+    for (const char* name : {"MemoAction", "DataAction", "TargetAction"}) action(name)->setEnabled(s.hasGames);
+    for (const char* name : {"HTMLAction", "EntryAction"}) {
         // The dialogs behind these come later; until then they stay off.
         action(name)->setEnabled(false);
     }

@@ -105,6 +105,9 @@ public:
     void openEditBox(Date date, int page, EditMode mode);
     void ScoreListViewDblClick();
     void MemoActionExecute();
+    // The data browser and the target average (main_box_browse.cpp).
+    void DataActionExecute();
+    void TargetActionExecute();
     void FixedMemoActionExecute();
     void HeaderActionExecute();
     void FooterActionExecute();

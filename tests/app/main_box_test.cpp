@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTabBar>
+#include <QSlider>
 #include <QTableView>
 
 #include <algorithm>
@@ -459,6 +460,96 @@ TEST_F(MainBoxTest, AboutActionShowsTheTitleAndTheMaker) {
     b.action("AboutAction")->trigger();
     ASSERT_EQ(runner.ran, QStringList{q("AboutBox")});
     EXPECT_EQ(lines, (QStringList{q("ピンゾー Ver.4.50"), q("Copyright (C) ぱらみ"), q("ボウリングスコア管理ソフト")}));
+}
+
+QStringList rowOf(const QDialog& dialog, const char* list, int row) {
+    auto* view = test::child<QTableView>(dialog, list);
+    QStringList out;
+    for (int c = 0; c < view->model()->columnCount(); ++c) out << view->model()->index(row, c).data().toString();
+    return out;
+}
+
+TEST_F(MainBoxTest, DataActionBrowsesTheShownView) {
+    TMainBox& b = startOnSampleNovember();
+    ASSERT_TRUE(b.action("DataAction")->isEnabled());
+    QStringList points, months, line;
+    runner.scripts.push_back([&](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), q("詳細データ"));
+        points = rowOf(dialog, "PointTotalListView", 0);
+        months = rowOf(dialog, "AvgTotalListView", 0);
+        line << test::child<QLabel>(dialog, "HighGameCountLabel")->text()
+             << test::child<QLabel>(dialog, "HighGamePercentLabel")->text();
+        dialog.move(30, 40);
+        test::press(dialog, "OkButton");
+    });
+    b.action("DataAction")->trigger();
+    ASSERT_EQ(runner.ran, QStringList{q("DataBox")});
+    EXPECT_EQ(points, (QStringList{q(" 合　計"), q("9(----)"), q("9(----)"), q("8(----)"), q("26(----)")}));
+    EXPECT_EQ(months, (QStringList{q(" 全　体"), q("9-188.11"), q("9-195.67"), q("8-185.75"), q("26-190.00")}));
+    EXPECT_EQ(line, (QStringList{q("1 G"), q("( 3.8 % )")}));
+    EXPECT_EQ(b.programSettings().Position.Data, (DialogPosition{30, 40})) << "DataLeft and DataTop";
+
+    // The selected row alone; then the lifetime view, whose month rows start
+    // with the oldest month that has games.
+    b.scoreListView()->selectionModel()->select(b.scoreListModel()->index(0, 0),
+                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    runner.scripts.push_back([&](QDialog& dialog) { points = rowOf(dialog, "PointTotalListView", 0); });
+    b.action("DataAction")->trigger();
+    EXPECT_EQ(points.last(), QString::number(b.scoreListModel()->row(0).games) + q("(----)"));
+    b.ScorePeriodActionExecute(0);
+    int rows = 0;
+    runner.scripts.push_back([&](QDialog& dialog) {
+        auto* view = test::child<QTableView>(dialog, "AvgListView");
+        rows = view->model()->rowCount();
+        months = rowOf(dialog, "AvgListView", 0);
+        EXPECT_EQ(view->width(), 395);
+    });
+    b.action("DataAction")->trigger();
+    EXPECT_EQ(rows, 60) << "2022/01 to 2026/12";
+    EXPECT_EQ(months.first(), q(" 22/01"));
+}
+
+TEST_F(MainBoxTest, TargetActionStoresOnlyOnOk) {
+    TMainBox& b = startOnSampleNovember();
+    ASSERT_TRUE(b.action("TargetAction")->isEnabled());
+    QString result, figures;
+    runner.scripts.push_back([&](QDialog& dialog) {
+        figures = test::child<QLabel>(dialog, "GameCountLabel")->text() + q(" ") +
+                  test::child<QLabel>(dialog, "AvgScoreLabel")->text();
+        test::child<NumberEdit>(dialog, "TargetScoreEditMemo")->setText(q("200"));
+        test::child<QSlider>(dialog, "TrackBar")->setValue(30);
+        result = test::child<QLabel>(dialog, "ResultLabel")->text();
+        dialog.move(50, 60);
+        test::press(dialog, "OkButton");
+    });
+    b.action("TargetAction")->trigger();
+    ASSERT_EQ(runner.ran, QStringList{q("TargetBox")});
+    EXPECT_EQ(figures, q("26 G 190.00"));
+    EXPECT_EQ(result, q("Avg.  208.67  で 目標達成です！")) << "56 × 200 − 4940 over 30 games";
+    EXPECT_EQ(b.scoreFileSettings().Target, (TargetSettings{200, 30, 200}));
+    EXPECT_EQ(b.programSettings().Position.Target, (DialogPosition{50, 60}));
+
+    runner.scripts.push_back([](QDialog& dialog) {
+        test::child<NumberEdit>(dialog, "TargetScoreEditMemo")->setText(q("150"));
+        dialog.move(70, 80);
+        dialog.reject();  // the close box
+    });
+    b.action("TargetAction")->trigger();
+    EXPECT_EQ(b.scoreFileSettings().Target, (TargetSettings{200, 30, 200})) << "the close box keeps the target";
+    EXPECT_EQ(b.programSettings().Position.Target, (DialogPosition{70, 80})) << "but stores the place";
+}
+
+TEST_F(MainBoxTest, DataAndTargetNeedGamesInTheView) {
+    TMainBox& b = start();
+    for (const char* name : {"DataAction", "TargetAction"}) EXPECT_FALSE(b.action(name)->isEnabled()) << name;
+    copySample(dir / "work" / "sample.txt");
+    files.open = test::qpath(dir / "work" / "sample.txt");
+    b.OpenFileActionExecute();
+    for (const char* name : {"DataAction", "TargetAction"}) EXPECT_TRUE(b.action(name)->isEnabled()) << name;
+    b.ScorePeriodActionExecute(2);
+    b.setReferenceDate({2020, 1, 1});
+    b.PinzoTabControlChange();
+    for (const char* name : {"DataAction", "TargetAction"}) EXPECT_FALSE(b.action(name)->isEnabled()) << name;
 }
 
 }  // namespace
