@@ -154,6 +154,13 @@ TEST(DataBox, AClickLeavesTheFocusOnOkAndCtrlCCopiesTheSelectedCells) {
         selection->select(points->model()->index(r, c), QItemSelectionModel::Select);
     QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(f.desktop.copied, QStringLiteral("180-189\t18(94.7)\n300\t\n"));
+
+    // A list reached by the keyboard copies its own selection.
+    auto* total = child<QTableView>(box, "PointTotalListView");
+    total->setFocus();
+    total->selectionModel()->select(total->model()->index(0, 4), QItemSelectionModel::Select);
+    QTest::keyClick(total, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(f.desktop.copied, QStringLiteral("19(----)\n"));
 }
 
 }  // namespace
