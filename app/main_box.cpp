@@ -44,6 +44,7 @@ QString u8(const char* text) { return QString::fromUtf8(text); }
 TMainBox::TMainBox(const MainBoxServices& services, QWidget* parent) : QMainWindow(parent), services_(services) {
     setObjectName(QStringLiteral("MainBox"));
     if (!services_.dialogRunner) services_.dialogRunner = &ownRunner_;
+    if (!services_.colourChooser) services_.colourChooser = &ownChooser_;
     document_ = new ScoreDocument(services_.programFolder, *services_.keyTree, this);
     document_->setPrompter(services_.prompter);
     buildWindow();
@@ -93,7 +94,9 @@ void TMainBox::connectActions() {
     on("ChartAction", [this] { ChartActionExecute(); });
     on("DataAction", [this] { DataActionExecute(); });
     on("TargetAction", [this] { TargetActionExecute(); });
-    for (const char* name : {"ColorAction", "DBSetupAction", "HTMLAction", "EntryAction"}) {
+    on("ColorAction", [this] { ColorActionExecute(); });
+    on("DBSetupAction", [this] { DBSetupActionExecute(); });
+    for (const char* name : {"HTMLAction", "EntryAction"}) {
         action(name)->setEnabled(false);
     }
     // With no hint under the mouse the status bar offers the help key.

@@ -17,6 +17,7 @@
 #include "core/settings/settings_service.h"
 #include "core/statistics.h"
 #include "platform/clock.h"
+#include "platform/colour_chooser.h"
 #include "platform/desktop.h"
 #include "platform/dialog_runner.h"
 #include "platform/file_dialogs.h"
@@ -56,8 +57,9 @@ struct MainBoxServices {
     FileDialogs* dialogs = nullptr;
     KeyTree* keyTree = nullptr;
     Desktop* desktop = nullptr;
-    std::filesystem::path programFolder;   // where pinzo4.ini may lie
-    DialogRunner* dialogRunner = nullptr;  // none: every dialog's own loop
+    std::filesystem::path programFolder;     // where pinzo4.ini may lie
+    DialogRunner* dialogRunner = nullptr;    // none: every dialog's own loop
+    ColourChooser* colourChooser = nullptr;  // none: the system's colour dialog
 };
 
 class TMainBox : public QMainWindow {
@@ -94,6 +96,9 @@ public:
     void ChartActionExecute();
     // The chart settings dialog's OK: what changed decides the passes.
     void applyChartSettings(const ChartSettings& chart, const ChartColorSettings& colours);
+    // The database views and the colour classes (main_box_setup.cpp).
+    void DBSetupActionExecute();
+    void ColorActionExecute();
     void HelpF1ActionExecute();
     void WebPageActionExecute();
     void AboutActionExecute();
@@ -191,6 +196,7 @@ private:
 
     MainBoxServices services_;
     DialogRunner ownRunner_;
+    ColourChooser ownChooser_;
     ScoreDocument* document_ = nullptr;
     PeriodView view_;
     bool visibleAtClose_ = true;

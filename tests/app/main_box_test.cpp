@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QToolBar>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -28,11 +30,13 @@
 
 #include "app/qsettings_backend.h"
 #include "app/score_document.h"
+#include "app/score_list_delegate.h"
 #include "app/score_list_model.h"
 #include "app/score_list_view.h"
 #include "chart/chart_widget.h"
 #include "dialogs/chart_box.h"
 #include "dialogs/number_edit.h"
+#include "platform/qt_text.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/core/test_support.h"
 #include "tests/app/window_fixture.h"
@@ -418,6 +422,143 @@ TEST_F(MainBoxTest, ChartActionOpensTheChartSettingsAndAppliesTheirOk) {
     });
     b.action("ChartAction")->trigger();
     EXPECT_FALSE(b.scoreFileSettings().Chart.AvgMonthly) << "キャンセル changes nothing";
+}
+
+// Every shown row's cell in column holds part, or none does.
+bool everyRowHas(const ScoreListModel& m, int column, const char* part, bool has = true) {
+    for (int r = 0; r < m.rowCount(); ++r) {
+        if (fromCp932(m.row(r).cellText(column)).contains(q(part)) != has) return false;
+    }
+    return true;
+}
+
+TEST_F(MainBoxTest, DBSetupActionDefinesAViewToSwitchToAndBack) {
+    TMainBox& b = startOnSampleNovember();
+    const ScoreListModel& m = *b.scoreListModel();
+    ASSERT_FALSE(everyRowHas(m, ColCentre, "桜ヶ丘")) << "the standard view shows every centre";
+
+    // The view "桜ヶ丘 league nights": a centre and an event condition, lifetime, DB1.
+    runner.scripts.push_back([](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), q("データベースの設定"));
+        test::child<QLineEdit>(dialog, "TitleEdit")->setText(q("桜ヶ丘 リーグ"));
+        test::press(dialog, "CenterButton");
+        test::press(dialog, "EventButton");
+        dialog.move(70, 80);
+        test::press(dialog, "OkButton");
+    });
+    runner.scripts.push_back([](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), q("センター名の条件"));
+        test::child<QComboBox>(dialog, "ConditionComboBox")->setEditText(q("桜ヶ丘"));
+        test::press(dialog, "OkButton");
+    });
+    runner.scripts.push_back([](QDialog& dialog) {
+        test::child<QComboBox>(dialog, "ConditionComboBox")->setEditText(q("リーグ"));
+        test::press(dialog, "OkButton");
+    });
+    const int standardRows = m.rowCount();
+    b.action("DBSetupAction")->trigger();
+    ASSERT_EQ(runner.ran, (QStringList{q("DataBaseBox"), q("ConditionBox"), q("ConditionBox")}));
+    const DatabaseViewSettings& v = b.scoreFileSettings().DataBase[0];
+    EXPECT_EQ(fromCp932(v.Title), q("桜ヶ丘 リーグ"));
+    EXPECT_EQ(fromCp932(v.Center1), q("桜ヶ丘"));
+    EXPECT_EQ(fromCp932(v.Event1), q("リーグ"));
+    EXPECT_EQ(b.programSettings().Position.DataBase, (DialogPosition{70, 80}));
+    EXPECT_EQ(b.action("DataBaseAction1")->toolTip(), q("桜ヶ丘 リーグ"));
+    EXPECT_EQ(b.action("DataBaseAction1")->statusTip(), q("「桜ヶ丘 リーグ」のスコアデータを表示します。"));
+    EXPECT_EQ(b.action("DataBaseAction2")->toolTip(), q("DB2"));
+    EXPECT_EQ(b.currentTab(), 2) << "the standard view stays as it was";
+    EXPECT_EQ(m.rowCount(), standardRows);
+
+    b.action("DataBaseAction1")->trigger();
+    EXPECT_EQ(b.currentTab(), 0) << "the view's own period";
+    ASSERT_GT(m.rowCount(), 0);
+    EXPECT_TRUE(everyRowHas(m, ColCentre, "桜ヶ丘"));
+    EXPECT_TRUE(everyRowHas(m, ColEvent, "リーグ"));
+
+    b.action("DataBaseAction0")->trigger();
+    EXPECT_EQ(b.currentTab(), 2) << "back on the standard view's tab";
+    EXPECT_EQ(m.rowCount(), standardRows);
+
+    // Changed while current: its new period tab and conditions show at once.
+    b.action("DataBaseAction1")->trigger();
+    runner.scripts.push_back([](QDialog& dialog) {
+        test::child<QComboBox>(dialog, "PeriodComboBox")->setCurrentIndex(1);
+        test::press(dialog, "EventSelectRadioGroupItem1");
+        test::press(dialog, "OkButton");
+    });
+    b.action("DBSetupAction")->trigger();
+    EXPECT_EQ(b.currentTab(), 1);
+    ASSERT_GT(m.rowCount(), 0);
+    EXPECT_TRUE(everyRowHas(m, ColCentre, "桜ヶ丘"));
+    EXPECT_TRUE(everyRowHas(m, ColEvent, "リーグ", false));
+
+    // キャンセル changes nothing, whatever was edited.
+    const auto before = b.scoreFileSettings().DataBase;
+    const int rows = m.rowCount();
+    runner.scripts.push_back([](QDialog& dialog) {
+        test::child<QComboBox>(dialog, "PeriodComboBox")->setCurrentIndex(0);
+        test::child<QLineEdit>(dialog, "TitleEdit")->setText(q("x"));
+        test::press(dialog, "CancelButton");
+    });
+    b.action("DBSetupAction")->trigger();
+    EXPECT_EQ(b.scoreFileSettings().DataBase, before);
+    EXPECT_EQ(b.currentTab(), 1);
+    EXPECT_EQ(m.rowCount(), rows);
+}
+
+TEST_F(MainBoxTest, ColorActionRepaintsTheListWithTheNewClasses) {
+    TMainBox& b = startOnSampleNovember();
+    ScoreListView& view = *b.scoreListView();
+    const ScoreListModel& m = *b.scoreListModel();
+    ASSERT_GT(m.rowCount(), 0);
+    // The first game of the first row, somewhere between the default thresholds.
+    int row = 0;
+    while (row < m.rowCount() && (QString::fromStdString(m.row(row).cellText(3)).trimmed().toInt() <= 100 ||
+                                  QString::fromStdString(m.row(row).cellText(3)).trimmed().toInt() >= 240)) {
+        ++row;
+    }
+    ASSERT_LT(row, m.rowCount());
+    const int game = QString::fromStdString(m.row(row).cellText(3)).trimmed().toInt();
+    const auto cellColour = [&](auto match) {
+        view.scrollTo(m.index(row, 3));
+        const QImage image = view.viewport()->grab().toImage();
+        const QRect rect = view.visualRect(m.index(row, 3)).adjusted(1, 1, -1, -1);
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                if (match(image.pixelColor(x, y))) return true;
+        return false;
+    };
+    const auto isGreen = [](QColor c) { return c.green() > 100 && c.red() < 60 && c.blue() < 60; };
+    EXPECT_EQ(colourClass(3, m.row(row), view.scoreDelegate()->colorSettings()), ColourClass::None);
+    EXPECT_FALSE(cellColour(isGreen));
+
+    colours.answers = {QColor(0, 160, 0)};
+    runner.scripts.push_back([game](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), q("カラー表示の設定"));
+        // Entered the wrong way round: the dialog puts them in order.
+        test::child<NumberEdit>(dialog, "HighScoreEditMemo")->setValue(game - 50);
+        test::child<NumberEdit>(dialog, "LowScoreEditMemo")->setValue(game);
+        test::press(dialog, "HighColorSpeedButton");
+        dialog.move(60, 70);
+        test::press(dialog, "OkButton");
+    });
+    b.action("ColorAction")->trigger();
+    ASSERT_EQ(runner.ran, QStringList{q("ColorSetBox")});
+    const ColorSettings& c = b.scoreFileSettings().Color;
+    EXPECT_EQ(c.HighScore, game);
+    EXPECT_EQ(c.LowScore, game - 50);
+    EXPECT_EQ(c.High, Colour::rgb(0, 160, 0));
+    EXPECT_EQ(b.programSettings().Position.Color, (DialogPosition{60, 70}));
+    EXPECT_EQ(colourClass(3, m.row(row), view.scoreDelegate()->colorSettings()), ColourClass::High);
+    EXPECT_TRUE(cellColour(isGreen)) << "the list is drawn with the new class and colour";
+
+    runner.scripts.push_back([](QDialog& dialog) {
+        test::press(dialog, "ScoreCheckBox");
+        test::press(dialog, "CancelButton");
+    });
+    b.action("ColorAction")->trigger();
+    EXPECT_TRUE(b.scoreFileSettings().Color.Score) << "キャンセル changes nothing";
+    EXPECT_TRUE(cellColour(isGreen));
 }
 
 TEST_F(MainBoxTest, AppointActionOpensTheMonthAtItsStoredPlace) {
