@@ -230,6 +230,20 @@ char* writeAverage(char* out, long long total, long long games, bool decimalPoin
 
 }  // namespace
 
+int cellNumber(std::string_view text, int fallback) {
+    std::size_t i = text.find_first_not_of(' ');
+    if (i == std::string_view::npos) return fallback;
+    bool negative = false;
+    if (text[i] == '-' || text[i] == '+') negative = text[i++] == '-';
+    if (i == text.size() || text.size() - i > 9) return fallback;
+    int v = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return fallback;
+        v = v * 10 + (text[i] - '0');
+    }
+    return negative ? -v : v;
+}
+
 void ScoreRow::assign(std::string_view text, const std::array<std::uint16_t, kColumns>& ends) {
     text_.assign(text.data(), text.size());
     start_[0] = 0;

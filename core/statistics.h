@@ -45,6 +45,13 @@ enum Column {
 // Column of game i (0..8) and of the subtotal of series t (0..2).
 constexpr int gameColumn(int i) { return 3 + i + i / 3; }
 constexpr int subtotalColumn(int t) { return 6 + 4 * t; }
+constexpr bool isSubtotalColumn(int column) { return column == 6 || column == 10 || column == 14; }
+constexpr bool isGameColumn(int column) { return column >= 3 && column <= 14 && !isSubtotalColumn(column); }
+
+// A cell read as an integer, as the list's readers read it: leading blanks
+// (the three-column numbers have them), an optional sign and digits;
+// fallback for anything else, an empty cell among them.
+int cellNumber(std::string_view text, int fallback);
 
 // A stored database view: a title and name conditions on centre and event.
 using DatabaseView = DatabaseViewSettings;
