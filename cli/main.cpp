@@ -8,6 +8,7 @@
 #include "cli/browse_command.h"
 #include "cli/daytext_command.h"
 #include "cli/holidays_command.h"
+#include "cli/html_command.h"
 #include "cli/stats_command.h"
 #include "cli/target_command.h"
 #include "core/score_book.h"
@@ -25,6 +26,7 @@ int usage() {
         "       pinzo-cli browse FILE [options]\n"
         "       pinzo-cli target FILE [options] [--target A] [--games N]\n"
         "       pinzo-cli daytext FILE --date YYYY-MM-DD [options]\n"
+        "       pinzo-cli html FILE [options]\n"
         "       pinzo-cli holidays YEAR\n",
         stderr);
     return kExitUsage;
@@ -55,6 +57,7 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::string_view(argv[1]) == "browse") return pinzo::cli::browseCommand({argv + 2, argv + argc});
     if (argc >= 2 && std::string_view(argv[1]) == "target") return pinzo::cli::targetCommand({argv + 2, argv + argc});
     if (argc >= 2 && std::string_view(argv[1]) == "daytext") return pinzo::cli::daytextCommand({argv + 2, argv + argc});
+    if (argc >= 2 && std::string_view(argv[1]) == "html") return pinzo::cli::htmlCommand({argv + 2, argv + argc});
     if (argc >= 2 && std::string_view(argv[1]) == "holidays")
         return pinzo::cli::holidaysCommand({argv + 2, argv + argc});
     return usage();
