@@ -36,11 +36,22 @@ inline void press(const QObject& parent, const char* button) { child<QAbstractBu
 class ChosenFiles : public FileDialogs {
 public:
     QString open, save;
+    int saveFilter = 1;  // the filter chosen in a dialog with several
     int saveAsked = 0;
+    // What the last save dialog with filters was opened with.
+    struct Asked {
+        QString title, filter, folder, fileName, defaultSuffix;
+    } asked;
     QString openFile(QWidget*, const QString&, const QString&, const QString&) override { return open; }
     QString saveFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
         ++saveAsked;
         return save;
+    }
+    SaveChoice saveFileAs(QWidget*, const QString& title, const QString& filter, const QString& folder,
+                          const QString& fileName, const QString& defaultSuffix) override {
+        ++saveAsked;
+        asked = {title, filter, folder, fileName, defaultSuffix};
+        return {save, saveFilter};
     }
 };
 
