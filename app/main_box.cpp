@@ -96,9 +96,12 @@ void TMainBox::connectActions() {
     on("TargetAction", [this] { TargetActionExecute(); });
     on("ColorAction", [this] { ColorActionExecute(); });
     on("DBSetupAction", [this] { DBSetupActionExecute(); });
-    for (const char* name : {"HTMLAction", "EntryAction"}) {
+    for (const char* name : {"EntryAction"}) {
         action(name)->setEnabled(false);
     }
+    // Until the view holds a game.
+    on("HTMLAction", [this] { HTMLActionExecute(); });
+    action("HTMLAction")->setEnabled(false);
     // With no hint under the mouse the status bar offers the help key.
     connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& text) {
         if (text.isEmpty()) statusBar()->showMessage(u8(main_box_text::kNoHint));
@@ -261,8 +264,10 @@ void TMainBox::showSummary() {
     auto tip = [](const std::string& hint) { return fromCp932(hint.substr(0, hint.find('|'))); };
     hgPanel_->setToolTip(tip(s.highGameHint));
     hsPanel_->setToolTip(tip(s.highSeriesHint));
-    for (const char* name : {"MemoAction", "DataAction", "TargetAction"}) action(name)->setEnabled(s.hasGames);
-    for (const char* name : {"HTMLAction", "EntryAction"}) {
+    for (const char* name : {"MemoAction", "DataAction", "TargetAction", "HTMLAction"}) {
+        action(name)->setEnabled(s.hasGames);
+    }
+    for (const char* name : {"EntryAction"}) {
         // The dialogs behind these come later; until then they stay off.
         action(name)->setEnabled(false);
     }

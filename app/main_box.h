@@ -117,6 +117,9 @@ public:
     void HeaderActionExecute();
     void FooterActionExecute();
     void ClipBoardCopyActionExecute();
+    // The export dialog (main_box_export.cpp); the page it writes.
+    void HTMLActionExecute();
+    std::string htmlPage() const;
     // Opens a file or address with the system; the maker's site only when
     // the system reports a connection. False after a reported failure.
     bool shellOpen(const QString& text);
@@ -193,6 +196,7 @@ private:
     void enableClipboardOptions();
     void editCommand(EditMode mode);
     class EditHelpers;
+    class ExportHelpers;
 
     MainBoxServices services_;
     DialogRunner ownRunner_;

@@ -12,6 +12,9 @@
 #include <QLineEdit>
 #include <QDir>
 #include <QHeaderView>
+#include <QImage>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -35,6 +38,7 @@
 #include "app/score_list_view.h"
 #include "chart/chart_widget.h"
 #include "dialogs/chart_box.h"
+#include "dialogs/html_box.h"
 #include "dialogs/number_edit.h"
 #include "platform/qt_text.h"
 #include "tests/support/scripted_prompter.h"
@@ -691,6 +695,89 @@ TEST_F(MainBoxTest, DataAndTargetNeedGamesInTheView) {
     b.setReferenceDate({2020, 1, 1});
     b.PinzoTabControlChange();
     for (const char* name : {"DataAction", "TargetAction"}) EXPECT_FALSE(b.action(name)->isEnabled()) << name;
+}
+
+TEST_F(MainBoxTest, HTMLActionExportsTheShownListAndTheCharts) {
+    TMainBox& b = startOnSampleNovember();
+    ASSERT_TRUE(b.action("HTMLAction")->isEnabled());
+    b.setReferenceDate({1990, 1, 1});
+    b.PinzoTabControlChange();
+    EXPECT_FALSE(b.action("HTMLAction")->isEnabled()) << "a view without games has nothing to export";
+    b.setReferenceDate({2026, 11, 1});
+    b.PinzoTabControlChange();
+    ASSERT_TRUE(b.action("HTMLAction")->isEnabled());
+    ScoreListModel* m = b.scoreListModel();
+    ASSERT_GE(m->rowCount(), 3);
+    QItemSelectionModel* sel = b.scoreListView()->selectionModel();
+    for (int r : {2, 0}) sel->select(m->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    fs::create_directories(dir / "tmp");
+    fs::create_directories(dir / "out");
+    const fs::path page = dir / "tmp" / "スコア一覧.htm";
+    QSize pointOnScreen;
+    const std::size_t boxesBefore = prompter.boxes.size();
+    runner.scripts.push_back([&](QDialog& dialog) {
+        auto& html = dynamic_cast<THTMLBox&>(dialog);
+        html.setTemporaryFolder(test::qpath(dir / "tmp"));
+        test::press(dialog, "OkButton");  // to the browser
+        EXPECT_EQ(desktop.opened, QStringList{test::qpath(page)});
+
+        test::child<QRadioButton>(dialog, "HTMLRadioGroupItem1")->click();
+        files.save = test::qpath(dir / "out" / "list.htm");
+        test::press(dialog, "OkButton");
+        EXPECT_EQ(b.statusText(), q("HTML形式でファイル出力しました。"));
+
+        test::child<QTabWidget>(dialog, "HTMLPageControl")->setCurrentIndex(1);
+        test::child<QRadioButton>(dialog, "ExistRadioButton")->click();
+        files.save = test::qpath(dir / "out" / "point.bmp");
+        pointOnScreen = b.pointChart()->size();
+        test::press(dialog, "OkButton");
+        test::child<QRadioButton>(dialog, "AvgChartRadioButton")->click();
+        test::child<QRadioButton>(dialog, "DesignateRadioButton")->click();
+        test::child<NumberEdit>(dialog, "ChartWidthEditMemo")->setText(q("640"));
+        test::child<NumberEdit>(dialog, "ChartHeightEditMemo")->setText(q("480"));
+        files.save = test::qpath(dir / "out" / "avg.jpg");
+        files.saveFilter = 2;
+        test::press(dialog, "OkButton");
+        EXPECT_EQ(b.statusText(), q("チャート表をファイル出力しました。"));
+        EXPECT_TRUE(dialog.isVisible()) << "OK leaves the dialog open";
+        dialog.move(30, 40);
+        test::press(dialog, "CancelButton");
+    });
+    b.action("HTMLAction")->trigger();
+    ASSERT_EQ(runner.ran, QStringList{q("HTMLBox")});
+    EXPECT_EQ(prompter.boxes.size(), boxesBefore) << "no message";
+
+    // The selected rows in list order, with the summary of the selection.
+    const std::string bytes = test::readBytes(page);
+    EXPECT_EQ(test::readBytes(dir / "out" / "list.htm"), bytes);
+    const QString text = fromCp932(bytes);
+    EXPECT_TRUE(text.startsWith(q("<html>\r\n<head>\r\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(q("<title>月間スコア [2026年11月01日～2026年11月30日]</title>\r\n")));
+    EXPECT_TRUE(text.contains(q("<td nowrap>選択</td>\r\n")));
+    EXPECT_TRUE(text.contains(q("<td colspan=\"2\" nowrap>") + QString::number(m->row(0).games + m->row(2).games) +
+                              q("Ｇ合計</td>\r\n")));
+    QStringList dates;
+    for (const QString& line : text.split(q("\r\n"))) {
+        if (line.startsWith(q("              <td>2026/"))) dates << line.mid(18, 10);
+    }
+    EXPECT_EQ(dates, (QStringList{fromCp932(m->row(0).cell(ColDate)), fromCp932(m->row(2).cell(ColDate))}));
+
+    // The charts as the chart layer draws them at the chosen sizes.
+    const QImage point(test::qpath(dir / "out" / "point.bmp"));
+    ASSERT_FALSE(pointOnScreen.isEmpty());
+    EXPECT_EQ(point.size(), pointOnScreen);
+    EXPECT_EQ(point.convertToFormat(QImage::Format_RGB32), b.pointChart()->toImage(pointOnScreen));
+    EXPECT_EQ(QImage(test::qpath(dir / "out" / "avg.jpg")).size(), QSize(640, 480));
+
+    // What changed in the dialog stays with the program's settings.
+    const HtmlSettings& h = b.programSettings().HTML;
+    EXPECT_EQ(h.PointSize, 1);
+    EXPECT_EQ(h.AvgSize, 2);
+    EXPECT_EQ(h.AvgWidth, 640);
+    EXPECT_EQ(h.AvgHeight, 480);
+    EXPECT_EQ(h.HTMLInitDir, toCp932(test::qpath(dir / "out")));
+    EXPECT_EQ(h.PointChartLInitDir, toCp932(test::qpath(dir / "out")));
+    EXPECT_EQ(b.programSettings().Position.HTML, (DialogPosition{30, 40}));
 }
 
 }  // namespace
