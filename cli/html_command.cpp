@@ -13,6 +13,7 @@ namespace pinzo::cli {
 namespace {
 
 const char* const kUsage = "使い方: pinzo-cli html FILE [stats の表示オプション] [--remainder]\n";
+const char* const kWriteFailed = "HTML形式のファイルが出力できません。\n";
 
 }  // namespace
 
@@ -47,7 +48,10 @@ int htmlCommand(const std::vector<std::string>& args) {
     source.colours = settings.Color;
     const std::string page = htmlPage(source);
     // The page's own bytes: no conversion, no line ends of ours.
-    if (std::fwrite(page.data(), 1, page.size(), stdout) != page.size() || std::fflush(stdout) != 0) return kExitBox;
+    if (std::fwrite(page.data(), 1, page.size(), stdout) != page.size() || std::fflush(stdout) != 0) {
+        std::fputs(kWriteFailed, stderr);
+        return kExitBox;
+    }
     return 0;
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -68,6 +69,14 @@ TEST(CliHtml, BadOptionsAndFiles) {
     r = runCli("html '" + fixtures + "/none.txt'");
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(r.err, "スコアファイルを読み込みできません。\n");
+
+    // Output that cannot be written is no page.
+    pinzo::test::TempDir dir;
+    const std::string cmd = std::string("'") + PINZO_CLI + "' html '" + fixtures + "/html_month.txt'" + kMonth +
+                            " >/dev/full 2>" + quoted(dir / "err");
+    const int status = std::system(cmd.c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(readBytes(dir / "err"), "HTML形式のファイルが出力できません。\n");
 }
 
 }  // namespace
