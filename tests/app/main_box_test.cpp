@@ -778,6 +778,25 @@ TEST_F(MainBoxTest, HTMLActionExportsTheShownListAndTheCharts) {
     EXPECT_EQ(h.HTMLInitDir, toCp932(test::qpath(dir / "out")));
     EXPECT_EQ(h.PointChartLInitDir, toCp932(test::qpath(dir / "out")));
     EXPECT_EQ(b.programSettings().Position.HTML, (DialogPosition{30, 40}));
+
+    // Averages in the remainder form sit left, as they do in the list.
+    ASSERT_TRUE(b.action("DecimalPointAction")->isChecked());
+    b.action("DecimalPointAction")->trigger();
+    const std::string remainder = b.htmlPage();
+    const std::string average = m->row(0).cellText(ColAverage);
+    ASSERT_EQ(average.find('.'), std::string::npos) << average;
+    EXPECT_NE(remainder.find("              <td nowrap>" + average + "</td>\r\n"), std::string::npos) << average;
+
+    // A browser that does not start says so; the dialog stays open.
+    desktop.opens = false;
+    runner.scripts.push_back([&](QDialog& dialog) {
+        dynamic_cast<THTMLBox&>(dialog).setTemporaryFolder(test::qpath(dir / "tmp"));
+        test::press(dialog, "OkButton");
+        EXPECT_TRUE(dialog.isVisible());
+    });
+    b.action("HTMLAction")->trigger();
+    ASSERT_EQ(prompter.boxes.size(), boxesBefore + 1);
+    EXPECT_EQ(prompter.boxes.back().text, q("ブラウザが起動できませんでした。"));
 }
 
 }  // namespace
