@@ -42,7 +42,8 @@ QString fileNameOf(QString name) {
     return name;
 }
 
-int jpegFilter() { return 2; }
+// The chart save dialog's second filter.
+constexpr int kJpegFilter = 2;
 
 }  // namespace
 
@@ -225,7 +226,7 @@ bool THTMLBox::exportChart() {
                             QStringLiteral("bmp"));
     if (choice.path.isEmpty()) return false;
     // The image goes straight to the file: the user's clipboard is left alone.
-    const bool jpeg = choice.filter == jpegFilter();
+    const bool jpeg = choice.filter == kJpegFilter;
     if (!writeImage(choice.path, access_.chartImage(chart, size), jpeg ? "JPG" : "BMP", jpeg ? 75 : -1)) {
         prompter().error(u8(jpeg ? html_text::kJpegFailed : html_text::kBmpFailed));
         return false;
