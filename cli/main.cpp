@@ -7,6 +7,7 @@
 
 #include "cli/browse_command.h"
 #include "cli/daytext_command.h"
+#include "cli/entry_command.h"
 #include "cli/holidays_command.h"
 #include "cli/html_command.h"
 #include "cli/stats_command.h"
@@ -27,6 +28,7 @@ int usage() {
         "       pinzo-cli target FILE [options] [--target A] [--games N]\n"
         "       pinzo-cli daytext FILE --date YYYY-MM-DD [options]\n"
         "       pinzo-cli html FILE [options]\n"
+        "       pinzo-cli entry FILE [options] --name NAME --password PW\n"
         "       pinzo-cli holidays YEAR\n",
         stderr);
     return kExitUsage;
@@ -58,6 +60,7 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::string_view(argv[1]) == "target") return pinzo::cli::targetCommand({argv + 2, argv + argc});
     if (argc >= 2 && std::string_view(argv[1]) == "daytext") return pinzo::cli::daytextCommand({argv + 2, argv + argc});
     if (argc >= 2 && std::string_view(argv[1]) == "html") return pinzo::cli::htmlCommand({argv + 2, argv + argc});
+    if (argc >= 2 && std::string_view(argv[1]) == "entry") return pinzo::cli::entryCommand({argv + 2, argv + argc});
     if (argc >= 2 && std::string_view(argv[1]) == "holidays")
         return pinzo::cli::holidaysCommand({argv + 2, argv + argc});
     return usage();
