@@ -90,18 +90,15 @@ void TMainBox::connectActions() {
     // The document holds the copy options as the user sets them.
     on("TitleAction", [this] { collectScoreFileSettings(); });
     on("ClipBoardVisionAction", [this] { collectScoreFileSettings(); });
-    // Commands whose windows are not built yet stay off.
     on("ChartAction", [this] { ChartActionExecute(); });
     on("DataAction", [this] { DataActionExecute(); });
     on("TargetAction", [this] { TargetActionExecute(); });
     on("ColorAction", [this] { ColorActionExecute(); });
     on("DBSetupAction", [this] { DBSetupActionExecute(); });
-    for (const char* name : {"EntryAction"}) {
-        action(name)->setEnabled(false);
-    }
-    // Until the view holds a game.
+    on("EntryAction", [this] { EntryActionExecute(); });
     on("HTMLAction", [this] { HTMLActionExecute(); });
-    action("HTMLAction")->setEnabled(false);
+    // Until the view holds a game.
+    for (const char* name : {"DataAction", "TargetAction", "HTMLAction", "EntryAction"}) action(name)->setEnabled(false);
     // With no hint under the mouse the status bar offers the help key.
     connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& text) {
         if (text.isEmpty()) statusBar()->showMessage(u8(main_box_text::kNoHint));
@@ -264,12 +261,8 @@ void TMainBox::showSummary() {
     auto tip = [](const std::string& hint) { return fromCp932(hint.substr(0, hint.find('|'))); };
     hgPanel_->setToolTip(tip(s.highGameHint));
     hsPanel_->setToolTip(tip(s.highSeriesHint));
-    for (const char* name : {"MemoAction", "DataAction", "TargetAction", "HTMLAction"}) {
+    for (const char* name : {"MemoAction", "DataAction", "TargetAction", "HTMLAction", "EntryAction"}) {
         action(name)->setEnabled(s.hasGames);
-    }
-    for (const char* name : {"EntryAction"}) {
-        // The dialogs behind these come later; until then they stay off.
-        action(name)->setEnabled(false);
     }
 }
 

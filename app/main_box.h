@@ -120,6 +120,9 @@ public:
     // The export dialog (main_box_export.cpp); the page it writes.
     void HTMLActionExecute();
     std::string htmlPage() const;
+    // The ranking entry (main_box_entry.cpp): refused outside the year and
+    // the month view and before 2008, else the entry dialog.
+    void EntryActionExecute();
     // Opens a file or address with the system; the maker's site only when
     // the system reports a connection. False after a reported failure.
     bool shellOpen(const QString& text);

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScrollBar>
@@ -37,6 +38,7 @@
 #include "app/score_list_model.h"
 #include "app/score_list_view.h"
 #include "chart/chart_widget.h"
+#include "core/ranking_entry.h"
 #include "dialogs/chart_box.h"
 #include "dialogs/html_box.h"
 #include "dialogs/number_edit.h"
@@ -563,6 +565,65 @@ TEST_F(MainBoxTest, ColorActionRepaintsTheListWithTheNewClasses) {
     b.action("ColorAction")->trigger();
     EXPECT_TRUE(b.scoreFileSettings().Color.Score) << "キャンセル changes nothing";
     EXPECT_TRUE(cellColour(isGreen));
+}
+
+TEST_F(MainBoxTest, EntryActionOpensTheRankingAddressOfTheMonthShown) {
+    TMainBox& b = startOnSampleNovember();
+    prompter.boxes.clear();
+    ASSERT_TRUE(b.action("EntryAction")->isEnabled());
+    runner.scripts.push_back([](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), q("エントリーの設定"));
+        EXPECT_EQ(test::child<QLabel>(dialog, "GameCountLabel")->text(), q("26"));
+        EXPECT_EQ(test::child<QLabel>(dialog, "HGDLabel")->text(), q("[ 11/09 ]"));
+        test::child<QLineEdit>(dialog, "NameEdit")->setText(q("山田"));
+        test::child<QLineEdit>(dialog, "PasswordMaskEdit")->setText(q("abcd"));
+        test::press(dialog, "SubmitButton");
+        dialog.move(30, 40);
+        test::press(dialog, "CloseButton");
+    });
+    b.action("EntryAction")->trigger();
+    ASSERT_EQ(runner.ran, QStringList{q("EntryBox")});
+    EXPECT_TRUE(prompter.boxes.empty());
+    ASSERT_EQ(desktop.opened.size(), 1);
+    const QString sent = q("https://pinzo.example.org/ranking/ranking.php?name=%E5%B1%B1%E7%94%B0&sex=0&yy=26&mm=11"
+                           "&rank=point&mode=add&data=26,4940,245,1109,616,1123&pw=abcd&id=");
+    EXPECT_TRUE(desktop.opened[0].startsWith(sent)) << desktop.opened[0].toStdString();
+    EXPECT_EQ(desktop.opened[0].size(), sent.size() + 13);
+    EXPECT_EQ(b.scoreFileSettings().Entry.Name, test::sjis("山田"));
+    EXPECT_EQ(restoredPassword(b.scoreFileSettings().Entry.Password), "abcd");
+    EXPECT_EQ(b.programSettings().Position.Entry, (DialogPosition{30, 40}));
+
+    // The address lies on the maker's site: no connection, nothing opened.
+    desktop.connection = false;
+    runner.scripts.push_back([](QDialog& dialog) {
+        EXPECT_EQ(test::child<QLineEdit>(dialog, "NameEdit")->text(), q("山田"));
+        EXPECT_EQ(test::child<QLineEdit>(dialog, "PasswordMaskEdit")->text(), q("abcd"));
+        EXPECT_EQ(dialog.pos(), QPoint(30, 40));
+        test::press(dialog, "DelButton");
+    });
+    b.action("EntryAction")->trigger();
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0].text, q("インターネット接続に失敗しました。"));
+    EXPECT_EQ(desktop.opened.size(), 1);
+}
+
+TEST_F(MainBoxTest, EntryActionRefusesOtherViewsAndEarlyPeriods) {
+    TMainBox& b = startOnSampleNovember();
+    prompter.boxes.clear();
+    b.ScorePeriodActionExecute(0);
+    ASSERT_TRUE(b.action("EntryAction")->isEnabled());
+    b.action("EntryAction")->trigger();
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0].text, q("「年間」または「月間」以外の送信できません..."));
+
+    b.ScorePeriodActionExecute(1);
+    b.setReferenceDate({2007, 5, 1});
+    b.PinzoTabControlChange();
+    EXPECT_FALSE(b.action("EntryAction")->isEnabled()) << "a year without games";
+    b.EntryActionExecute();
+    ASSERT_EQ(prompter.boxes.size(), 2u);
+    EXPECT_EQ(prompter.boxes[1].text, q("2008年以前のデータは送信できません..."));
+    EXPECT_TRUE(runner.ran.isEmpty()) << "no dialog opened";
 }
 
 TEST_F(MainBoxTest, AppointActionOpensTheMonthAtItsStoredPlace) {
