@@ -59,6 +59,7 @@ TEntryBox::TEntryBox(EntryBoxInput input, Prompter& prompter, EntryBoxServices s
       period_(entryPeriod(input.reference, input.yearMode)),
       figures_(input.figures),
       services_(std::move(services)) {
+    if (!services_.random) services_.random = systemEntryRandom();
     ui_->setupUi(this);
     bindOkCancel(ui_->SubmitButton, ui_->CloseButton);
     connect(ui_->DelButton, &QPushButton::clicked, this, &TEntryBox::DelButtonClick);
@@ -69,8 +70,9 @@ TEntryBox::TEntryBox(EntryBoxInput input, Prompter& prompter, EntryBoxServices s
     const int halfWidth = metrics.horizontalAdvance(QLatin1Char('0'));
     ui_->NameEdit->setMinimumWidth(halfWidth * static_cast<int>(kEntryTeamBytes + 2));
     ui_->PasswordMaskEdit->setFixedWidth(halfWidth * (kEntryPasswordMax + 3));
-    ui_->Memo->setFixedHeight(2 * metrics.lineSpacing() + 2 * ui_->Memo->frameWidth() +
-                              2 * static_cast<int>(ui_->Memo->document()->documentMargin()));
+    // Two lines, the most it takes; a third scrolls with the caret until the memo is left.
+    ui_->Memo->setFixedHeight(2 * QFontMetrics(ui_->Memo->font()).lineSpacing() + 2 * ui_->Memo->frameWidth() +
+                              2 * static_cast<int>(ui_->Memo->document()->documentMargin()) + 2);
     ui_->PasswordMaskEdit->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText |
                                                Qt::ImhPreferLatin);
 
