@@ -314,6 +314,33 @@ TEST(EntryBox, LeavingTheMemoTidiesItAndAllowsTwoLines) {
     EXPECT_EQ(e.memo()->toPlainText(), q("一\n\n三"));
 }
 
+TEST(EntryBox, TheMemoIsCheckedWhenTheFocusLeavesIt) {
+    Entry e;
+    e.box->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(e.box.get()));
+    e.fill("A", "abcd");
+    QPlainTextEdit* memo = e.memo();
+    memo->setPlainText(q("一\n二"));
+    memo->moveCursor(QTextCursor::Start);
+    memo->setFocus();
+    EXPECT_EQ(memo->textCursor().position(), 3) << "entering puts the caret at the end";
+
+    memo->setPlainText(q("一\n二\n三"));
+    e.edit("TeamEdit")->setFocus();
+    EXPECT_TRUE(e.prompter.boxes.empty()) << "the box waits until the focus has moved";
+    // A button pressed meanwhile does nothing while the refusal is pending.
+    test::press(*e.box, "SubmitButton");
+    EXPECT_TRUE(e.opened.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(e.errors(), QStringList{q("error:メモは2行までしか入力できません。")});
+    EXPECT_TRUE(memo->hasFocus());
+
+    // Towards 閉じる nothing is asked: closing keeps nothing.
+    child<QPushButton>(*e.box, "CloseButton")->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(e.prompter.boxes.size(), 1u);
+}
+
 TEST(EntryBox, AFigureThatIsNoNumberStopsTheRegistration) {
     Summary s = november();
     s.highSeries = "---";
