@@ -98,7 +98,8 @@ void TMainBox::connectActions() {
     on("EntryAction", [this] { EntryActionExecute(); });
     on("HTMLAction", [this] { HTMLActionExecute(); });
     // Until the view holds a game.
-    for (const char* name : {"DataAction", "TargetAction", "HTMLAction", "EntryAction"}) action(name)->setEnabled(false);
+    for (const char* name : {"DataAction", "TargetAction", "HTMLAction", "EntryAction"})
+        action(name)->setEnabled(false);
     // With no hint under the mouse the status bar offers the help key.
     connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& text) {
         if (text.isEmpty()) statusBar()->showMessage(u8(main_box_text::kNoHint));

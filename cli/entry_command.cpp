@@ -8,6 +8,7 @@
 
 #include "cli/score_file_input.h"
 #include "cli/stats_options.h"
+#include "cli/view_command.h"
 #include "core/encoding.h"
 #include "core/ranking_entry.h"
 
@@ -96,13 +97,6 @@ std::optional<Options> parse(const std::vector<std::string>& args) {
     }
     if (!o.name || !o.password) return std::nullopt;
     return o;
-}
-
-Date realToday() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
 long long realMinutes() {
