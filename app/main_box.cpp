@@ -45,6 +45,7 @@ QString u8(const char* text) { return QString::fromUtf8(text); }
 TMainBox::TMainBox(const MainBoxServices& services, QWidget* parent) : QMainWindow(parent), services_(services) {
     setObjectName(QStringLiteral("MainBox"));
     if (!services_.dialogRunner) services_.dialogRunner = &ownRunner_;
+    if (!services_.colourChooser) services_.colourChooser = &ownChooser_;
     document_ = new ScoreDocument(services_.programFolder, *services_.keyTree, this);
     document_->setPrompter(services_.prompter);
     buildWindow();
@@ -90,12 +91,16 @@ void TMainBox::connectActions() {
     // The document holds the copy options as the user sets them.
     on("TitleAction", [this] { collectScoreFileSettings(); });
     on("ClipBoardVisionAction", [this] { collectScoreFileSettings(); });
-    // Commands whose windows are not built yet stay off.
     on("ChartAction", [this] { ChartActionExecute(); });
-    for (const char* name :
-         {"ColorAction", "DBSetupAction", "DataAction", "TargetAction", "HTMLAction", "EntryAction"}) {
+    on("DataAction", [this] { DataActionExecute(); });
+    on("TargetAction", [this] { TargetActionExecute(); });
+    on("ColorAction", [this] { ColorActionExecute(); });
+    on("DBSetupAction", [this] { DBSetupActionExecute(); });
+    on("EntryAction", [this] { EntryActionExecute(); });
+    on("HTMLAction", [this] { HTMLActionExecute(); });
+    // Until the view holds a game.
+    for (const char* name : {"DataAction", "TargetAction", "HTMLAction", "EntryAction"})
         action(name)->setEnabled(false);
-    }
     // With no hint under the mouse the status bar offers the help key.
     connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& text) {
         if (text.isEmpty()) statusBar()->showMessage(u8(main_box_text::kNoHint));
@@ -258,10 +263,8 @@ void TMainBox::showSummary() {
     auto tip = [](const std::string& hint) { return fromCp932(hint.substr(0, hint.find('|'))); };
     hgPanel_->setToolTip(tip(s.highGameHint));
     hsPanel_->setToolTip(tip(s.highSeriesHint));
-    action("MemoAction")->setEnabled(s.hasGames);
-    for (const char* name : {"DataAction", "TargetAction", "HTMLAction", "EntryAction"}) {
-        // The dialogs behind these come later; until then they stay off.
-        action(name)->setEnabled(false);
+    for (const char* name : {"MemoAction", "DataAction", "TargetAction", "HTMLAction", "EntryAction"}) {
+        action(name)->setEnabled(s.hasGames);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "core/settings/settings_service.h"
 #include "core/statistics.h"
 #include "platform/clock.h"
+#include "platform/colour_chooser.h"
 #include "platform/desktop.h"
 #include "platform/dialog_runner.h"
 #include "platform/file_dialogs.h"
@@ -56,8 +57,9 @@ struct MainBoxServices {
     FileDialogs* dialogs = nullptr;
     KeyTree* keyTree = nullptr;
     Desktop* desktop = nullptr;
-    std::filesystem::path programFolder;   // where pinzo4.ini may lie
-    DialogRunner* dialogRunner = nullptr;  // none: every dialog's own loop
+    std::filesystem::path programFolder;     // where pinzo4.ini may lie
+    DialogRunner* dialogRunner = nullptr;    // none: every dialog's own loop
+    ColourChooser* colourChooser = nullptr;  // none: the system's colour dialog
     // What ships with the program: the help page and sample.txt (inside the
     // bundle on macOS). Empty: the program folder.
     std::filesystem::path dataFolder = {};
@@ -97,6 +99,9 @@ public:
     void ChartActionExecute();
     // The chart settings dialog's OK: what changed decides the passes.
     void applyChartSettings(const ChartSettings& chart, const ChartColorSettings& colours);
+    // The database views and the colour classes (main_box_setup.cpp).
+    void DBSetupActionExecute();
+    void ColorActionExecute();
     void HelpF1ActionExecute();
     void WebPageActionExecute();
     void AboutActionExecute();
@@ -108,10 +113,19 @@ public:
     void openEditBox(Date date, int page, EditMode mode);
     void ScoreListViewDblClick();
     void MemoActionExecute();
+    // The data browser and the target average (main_box_browse.cpp).
+    void DataActionExecute();
+    void TargetActionExecute();
     void FixedMemoActionExecute();
     void HeaderActionExecute();
     void FooterActionExecute();
     void ClipBoardCopyActionExecute();
+    // The export dialog (main_box_export.cpp); the page it writes.
+    void HTMLActionExecute();
+    std::string htmlPage() const;
+    // The ranking entry (main_box_entry.cpp): refused outside the year and
+    // the month view and before 2008, else the entry dialog.
+    void EntryActionExecute();
     // Opens a file or address with the system; the maker's site only when
     // the system reports a connection. False after a reported failure.
     bool shellOpen(const QString& text);
@@ -191,9 +205,11 @@ private:
     void enableClipboardOptions();
     void editCommand(EditMode mode);
     class EditHelpers;
+    class ExportHelpers;
 
     MainBoxServices services_;
     DialogRunner ownRunner_;
+    ColourChooser ownChooser_;
     ScoreDocument* document_ = nullptr;
     PeriodView view_;
     bool visibleAtClose_ = true;

@@ -37,6 +37,9 @@ public:
     void draw(const ChartSettings& chart, int game, const Statistics& stats, bool lifetime);
     // The months of the listed period, which limit panning and the shown months.
     void setMonthSlotCount(int count) { monthSlotCount_ = count; }
+    // As the last drawing left it: the lifetime view ends at its oldest
+    // month with games.
+    int monthSlotCount() const { return monthSlotCount_; }
 
     const ChartData& chartData() const { return chartData_; }
     ChartWidget* pointChart() const { return pointChart_; }

@@ -10,51 +10,12 @@ namespace pinzo {
 
 namespace {
 
-// A cell read as an integer: leading blanks (the three-column numbers have
-// them), an optional sign and digits; fallback for anything else.
-int cellNumber(const std::string& text, int fallback) {
-    std::size_t i = text.find_first_not_of(' ');
-    if (i == std::string::npos) return fallback;
-    bool negative = false;
-    if (text[i] == '-' || text[i] == '+') negative = text[i++] == '-';
-    if (i == text.size() || text.size() - i > 9) return fallback;
-    int v = 0;
-    for (; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9') return fallback;
-        v = v * 10 + (text[i] - '0');
-    }
-    return negative ? -v : v;
+QColor toQColor(Colour setting) {
+    const Colour c = drawnColour(setting);
+    return QColor(c.red(), c.green(), c.blue());
 }
-
-bool isGameColumn(int column) { return column >= 3 && column <= 14 && (column - 2) % 4 != 0; }
-bool isSubtotalColumn(int column) { return column == 6 || column == 10 || column == 14; }
-
-QColor toQColor(Colour c) { return c.isPlain() ? QColor(c.red(), c.green(), c.blue()) : QColor(Qt::black); }
 
 }  // namespace
-
-ColourClass colourClass(int column, const ScoreRow& row, const ColorSettings& s) {
-    if (column < 0 || column >= kColumns) return ColourClass::None;
-    const std::string text = row.cellText(column);
-    if (isSubtotalColumn(column)) {
-        // The subtotal of an incomplete series is never classed.
-        if (cellNumber(row.cellText(column - 1), -1) < 0) return ColourClass::None;
-        const int v = cellNumber(text, -1);
-        return v < 0 ? ColourClass::None : seriesClass(v, s);
-    }
-    if (isGameColumn(column)) {
-        const int v = cellNumber(text, -1);
-        return v < 0 ? ColourClass::None : gameClass(v, s);
-    }
-    // A page whose total moved to a later page of its chain shows no total
-    // and no average: there is nothing to colour.
-    if (column == ColTotal) return text.empty() ? ColourClass::None : totalClass(cellNumber(text, 0), s);
-    if (column == ColAverage) {
-        if (text.empty()) return ColourClass::None;
-        return averageClass(cellNumber(row.cellText(ColTotal), 0), cellNumber(row.cellText(ColGames), 1), s);
-    }
-    return ColourClass::None;
-}
 
 FittedText fitText(const QString& text, int width, const std::function<int(const QString&)>& measure) {
     if (measure(text) < width + 1) return {text, false};

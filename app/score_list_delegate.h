@@ -14,10 +14,6 @@
 
 namespace pinzo {
 
-// The class of the cell in column of a row whose texts are cells. Only the
-// game, subtotal, total and average columns can have one.
-ColourClass colourClass(int column, const ScoreRow& row, const ColorSettings& settings);
-
 struct FittedText {
     QString text;
     bool shortened = false;

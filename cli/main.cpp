@@ -5,11 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/browse_command.h"
 #include "cli/daytext_command.h"
+#include "cli/entry_command.h"
 #include "cli/holidays_command.h"
+#include "cli/html_command.h"
 #include "cli/process_io.h"
 #include "cli/score_file_input.h"
 #include "cli/stats_command.h"
+#include "cli/target_command.h"
 #include "core/score_book.h"
 
 namespace {
@@ -17,7 +21,11 @@ namespace {
 int usage() {
     std::fputs(
         "使い方: pinzo-cli check FILE\n       pinzo-cli stats FILE [options]\n"
+        "       pinzo-cli browse FILE [options]\n"
+        "       pinzo-cli target FILE [options] [--target A] [--games N]\n"
         "       pinzo-cli daytext FILE --date YYYY-MM-DD [options]\n"
+        "       pinzo-cli html FILE [options]\n"
+        "       pinzo-cli entry FILE [options] --name NAME --password PW\n"
         "       pinzo-cli holidays YEAR\n",
         stderr);
     return pinzo::cli::kExitUsage;
@@ -40,7 +48,11 @@ int main(int argc, char** argv) {
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (command == "check" && rest.size() == 1) return check(rest[0]);
     if (command == "stats") return pinzo::cli::statsCommand(rest);
+    if (command == "browse") return pinzo::cli::browseCommand(rest);
+    if (command == "target") return pinzo::cli::targetCommand(rest);
     if (command == "daytext") return pinzo::cli::daytextCommand(rest);
+    if (command == "html") return pinzo::cli::htmlCommand(rest);
+    if (command == "entry") return pinzo::cli::entryCommand(rest);
     if (command == "holidays") return pinzo::cli::holidaysCommand(rest);
     return usage();
 }

@@ -8,13 +8,19 @@
 
 namespace pinzo::cli {
 
-const char* const kStatsUsage =
-    "使い方: pinzo-cli stats FILE [--today YYYY-MM-DD] [--tab life|year|month|12m|6m|4m|3m] [--ref YYYY-MM]\n"
-    "  [--prev-month] [--close-day 15|20|25|30] [--fiscal-year] [--short-period] [--week] [--remainder]\n"
-    "  [--calc page|next|record] [--order latest|ascend|down] [--point-step 5|10] [--avg-rows]\n"
-    "  [--center TEXT]... [--event TEXT]... [--center-exact] [--center-exclude] [--event-exact]\n"
-    "  [--event-exclude] [--title TEXT] [--db 1..9] [--db-title] [--select N,N,...] [--rows] [--avg-months]\n"
-    "  [--no-ini]\n";
+#define PINZO_VIEW_OPTIONS                                                                                       \
+    "表示オプション: [--today YYYY-MM-DD] [--tab life|year|month|12m|6m|4m|3m] [--ref YYYY-MM]\n"         \
+    "  [--prev-month] [--close-day 15|20|25|30] [--fiscal-year] [--short-period] [--week] [--remainder]\n"       \
+    "  [--calc page|next|record] [--order latest|ascend|down] [--point-step 5|10] [--avg-rows] [--avg-months]\n" \
+    "  [--center TEXT]... [--event TEXT]... [--center-exact] [--center-exclude] [--event-exact]\n"               \
+    "  [--event-exclude] [--title TEXT] [--db 1..9] [--db-title] [--select N,N,...] [--no-ini]\n"
+
+const char* const kStatsUsage = "使い方: pinzo-cli stats FILE [表示オプション] [--rows]\n" PINZO_VIEW_OPTIONS;
+const char* const kBrowseUsage = "使い方: pinzo-cli browse FILE [表示オプション]\n" PINZO_VIEW_OPTIONS;
+const char* const kTargetUsage =
+    "使い方: pinzo-cli target FILE [表示オプション] [--target 0..300] [--games N]\n" PINZO_VIEW_OPTIONS;
+
+#undef PINZO_VIEW_OPTIONS
 
 namespace {
 
@@ -62,7 +68,8 @@ DatabaseView databaseView(const DatabaseOptions& d, const ScoreFileSettings& set
 
 }  // namespace
 
-std::optional<StatsOptions> parseStatsOptions(const std::vector<std::string>& args, Date today) {
+std::optional<StatsOptions> parseStatsOptions(const std::vector<std::string>& args, Date today,
+                                              const ExtraOption& extra) {
     StatsOptions o;
     o.today = today;
     bool dbTitle = false;
@@ -77,7 +84,10 @@ std::optional<StatsOptions> parseStatsOptions(const std::vector<std::string>& ar
             return utf8ToCp932(*v);
         };
         bool ok = true;
-        if (a.empty() || a[0] != '-') {
+        const std::optional<bool> own = extra && !a.empty() && a[0] == '-' ? extra(a, value) : std::nullopt;
+        if (own) {
+            ok = *own;
+        } else if (a.empty() || a[0] != '-') {
             ok = o.path.empty();
             o.path = a;
         } else if (a == "--today") {
@@ -177,6 +187,7 @@ ResolvedView resolveView(const StatsOptions& o, const ScoreFileSettings& setting
     r.view.avgMonthly = o.avgMonthly.value_or(settings.Chart.AvgMonthly);
     r.database = databaseView(o.database, settings);
     r.hasDatabase = o.database.any();
+    r.chartGame = o.database.stored ? r.database.Game : settings.Chart.ChartIndex;
     // Choosing a stored view shows its period tab, unless --tab says otherwise.
     r.kind = o.kind.value_or(PeriodKind::Life);
     if (!o.kind && o.database.stored && r.database.Period >= 0 &&

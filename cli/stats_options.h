@@ -2,6 +2,7 @@
 // The options of pinzo-cli stats, apart from running the command, so that
 // they can be tested and fuzzed on their own.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,7 +13,10 @@
 
 namespace pinzo::cli {
 
+// The usage texts of the subcommands that show a view.
 extern const char* const kStatsUsage;
+extern const char* const kBrowseUsage;
+extern const char* const kTargetUsage;
 
 // The database view as the options give it; what they leave out comes from
 // the stored view chosen with --db.
@@ -43,11 +47,18 @@ struct StatsOptions {
     bool rows = false;
 };
 
-// The options from the arguments after "stats"; nothing for an unknown
-// option, a bad value or a missing file. today is the day when --today is
-// not given. Dates outside 1980 to 2079, the years the program shows, are
-// bad values.
-std::optional<StatsOptions> parseStatsOptions(const std::vector<std::string>& args, Date today);
+// An option of one subcommand beyond the view options. Given the option
+// and a way to take its value: nothing when the option is not its own,
+// else whether it and its value were good.
+using ValueReader = std::function<std::optional<std::string>()>;
+using ExtraOption = std::function<std::optional<bool>(const std::string& option, const ValueReader& value)>;
+
+// The options from the arguments after the subcommand; nothing for an
+// unknown option, a bad value or a missing file. today is the day when
+// --today is not given. Dates outside 1980 to 2079, the years the program
+// shows, are bad values.
+std::optional<StatsOptions> parseStatsOptions(const std::vector<std::string>& args, Date today,
+                                              const ExtraOption& extra = {});
 
 // The options laid over the score file's settings: the view options, the
 // database view and the period tab the window would show.
@@ -56,6 +67,9 @@ struct ResolvedView {
     DatabaseView database;
     bool hasDatabase = false;
     PeriodKind kind = PeriodKind::Life;
+    // Which games the charts show: a stored view's own choice, else the
+    // chart settings'.
+    int chartGame = 0;
 };
 ResolvedView resolveView(const StatsOptions& o, const ScoreFileSettings& settings);
 

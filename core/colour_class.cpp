@@ -29,6 +29,30 @@ ColourClass averageClass(int total, int games, const ColorSettings& s) {
     return classOfValue(static_cast<double>(total) / games, s.HighAvg, s.LowAvg, s.AvgLess);
 }
 
+ColourClass colourClass(int column, const ScoreRow& row, const ColorSettings& s) {
+    if (column < 0 || column >= kColumns) return ColourClass::None;
+    const std::string_view text = row.cell(column);
+    if (isSubtotalColumn(column)) {
+        if (cellNumber(row.cell(column - 1), -1) < 0) return ColourClass::None;
+        const int v = cellNumber(text, -1);
+        return v < 0 ? ColourClass::None : seriesClass(v, s);
+    }
+    if (isGameColumn(column)) {
+        const int v = cellNumber(text, -1);
+        return v < 0 ? ColourClass::None : gameClass(v, s);
+    }
+    // A page whose total moved to a later page of its chain shows no total
+    // and no average: there is nothing to colour.
+    if (column == ColTotal) return text.empty() ? ColourClass::None : totalClass(cellNumber(text, 0), s);
+    if (column == ColAverage) {
+        if (text.empty()) return ColourClass::None;
+        return averageClass(cellNumber(row.cell(ColTotal), 0), cellNumber(row.cell(ColGames), 1), s);
+    }
+    return ColourClass::None;
+}
+
+Colour drawnColour(Colour setting) { return setting.isPlain() ? setting : colours::Black; }
+
 void normaliseThresholds(int& high, int& low, bool lowInclusive) {
     if (low > high) {
         std::swap(high, low);

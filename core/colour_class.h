@@ -4,6 +4,7 @@
 // here, so a value is coloured the same wherever it is shown.
 
 #include "core/settings/settings_model.h"
+#include "core/statistics.h"
 
 namespace pinzo {
 
@@ -23,6 +24,16 @@ ColourClass seriesClass(int subtotal, const ColorSettings& settings);
 ColourClass totalClass(int total, const ColorSettings& settings);
 // The average as total ÷ games, not the rounded text; no games, no class.
 ColourClass averageClass(int total, int games, const ColorSettings& settings);
+
+// The class of the cell in column of a score list row, read from its texts
+// as the list shows them. Only the game, subtotal, total and average
+// columns can have one; a subtotal only when its series' third game is
+// there, a total and an average only when the row shows them.
+ColourClass colourClass(int column, const ScoreRow& row, const ColorSettings& settings);
+
+// The plain colour a class is drawn in: the setting itself, or black (the
+// list's text colour) for a system colour, which has no RGB of its own.
+Colour drawnColour(Colour setting);
 
 // The thresholds of one row as the colour dialog stores them: swapped when
 // low is above high, and never a value in both classes when they are equal.

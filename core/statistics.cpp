@@ -196,6 +196,22 @@ char* writeText(char* out, std::string_view text) {
     return out + text.size();
 }
 
+// The value rounded half away from zero on the float's exact value, so
+// that 1445 / 8 = 180.625 reads 180.63; decimals 1 or 2.
+char* writeDecimal(char* out, float value, int decimals) {
+    const double scale = decimals == 1 ? 10.0 : 100.0;
+    const double v = static_cast<double>(value);
+    if (!std::isfinite(v) || std::fabs(v) > 1e15) return writeText(out, decimals == 1 ? "0.0" : "0.00");
+    const auto units = static_cast<long long>(std::floor(std::fabs(v) * scale + 0.5));  // exact for a float
+    const auto whole = static_cast<long long>(scale);
+    if (v < 0 && units > 0) *out++ = '-';
+    out = writeNumber(out, units / whole);
+    *out++ = '.';
+    if (decimals != 1) *out++ = static_cast<char>('0' + units % whole / 10);
+    *out++ = static_cast<char>('0' + units % 10);
+    return out;
+}
+
 char* writeAverage(char* out, long long total, long long games, bool decimalPoint) {
     if (games <= 0) return out;
     if (!decimalPoint) {
@@ -205,22 +221,28 @@ char* writeAverage(char* out, long long total, long long games, bool decimalPoin
         *out++ = '-';
         return writeNumber(out, rest);
     }
-    // The quotient is held in single precision and rounded half away from
-    // zero on that float's exact value: 1445 / 8 = 180.625 reads 180.63.
-    const float q = static_cast<float>(static_cast<double>(total) / static_cast<double>(games));
-    const double hundredths = std::floor(static_cast<double>(q) * 100.0 + 0.5);  // exact for a float
-    const auto cents = static_cast<long long>(hundredths);
     char text[32];
-    char* end = writeNumber(text, cents / 100);
-    *end++ = '.';
-    *end++ = static_cast<char>('0' + cents % 100 / 10);
-    *end++ = static_cast<char>('0' + cents % 10);
+    char* const end = writeDecimal(text, singleQuotient(total, games), 2);
     const auto n = static_cast<int>(end - text);
     for (int i = n; i < 6; ++i) *out++ = ' ';
     return writeText(out, std::string_view(text, static_cast<std::size_t>(n)));
 }
 
 }  // namespace
+
+int cellNumber(std::string_view text, int fallback) {
+    std::size_t i = text.find_first_not_of(' ');
+    if (i == std::string_view::npos) return fallback;
+    bool negative = false;
+    if (text[i] == '-' || text[i] == '+') negative = text[i++] == '-';
+    if (i == text.size() || text.size() - i > 9) return fallback;
+    int v = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return fallback;
+        v = v * 10 + (text[i] - '0');
+    }
+    return negative ? -v : v;
+}
 
 void ScoreRow::assign(std::string_view text, const std::array<std::uint16_t, kColumns>& ends) {
     text_.assign(text.data(), text.size());
@@ -250,6 +272,25 @@ ViewOptions viewOptionsFrom(const SetupSettings& setup, const ChartSettings& cha
     o.avgMonthly = chart.AvgMonthly;
     o.dateAscending = setup.Order != 2;  // only the descending order starts the date column downwards
     return o;
+}
+
+std::optional<long long> labelNumber(std::string_view text) {
+    if (text.empty() || text.size() > 18) return std::nullopt;
+    long long v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
+float singleQuotient(long long dividend, long long divisor) {
+    return static_cast<float>(static_cast<double>(dividend) / static_cast<double>(divisor));
+}
+
+std::string decimalText(float value, int decimals) {
+    char text[48];
+    return std::string(text, writeDecimal(text, value, decimals));
 }
 
 std::string averageText(long long total, long long games, bool decimalPoint) {
@@ -451,14 +492,16 @@ ListResult listPass(const ScoreBook& book, const ViewState& state, const ViewOpt
             if (totals[i].shown && totals[i].games > 0) ++counter;
         }
         if (o.calc == CalcMode::Page) {
-            // Within a day the higher page counts as the more recent.
-            int m = 0;
-            for (auto it = order.rbegin(); it != order.rend(); ++it) {
-                ScoreRow& row = rows[*it];
-                const int p = row.page;
-                if (p > 1 && m == 0) m = p;
-                if (m > 0) row.slot = row.slot - 2 * p + m + 1;
-                if (p == 1) m = 0;
+            // Within a day the higher page counts as the more recent: the
+            // day's listed pages trade their slots, reversed. Counting from
+            // the page numbers instead would hand a day whose first page the
+            // filter hides a slot below 0 or one of another day.
+            for (std::size_t begin = 0; begin < n;) {
+                std::size_t end = begin + 1;
+                while (end < n && rows[order[end]].date == rows[order[begin]].date) ++end;
+                for (std::size_t i = begin, j = end - 1; i < j; ++i, --j)
+                    std::swap(rows[order[i]].slot, rows[order[j]].slot);
+                begin = end;
             }
         }
         result.monthSlotCount = counter;

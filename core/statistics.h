@@ -45,6 +45,13 @@ enum Column {
 // Column of game i (0..8) and of the subtotal of series t (0..2).
 constexpr int gameColumn(int i) { return 3 + i + i / 3; }
 constexpr int subtotalColumn(int t) { return 6 + 4 * t; }
+constexpr bool isSubtotalColumn(int column) { return column == 6 || column == 10 || column == 14; }
+constexpr bool isGameColumn(int column) { return column >= 3 && column <= 14 && !isSubtotalColumn(column); }
+
+// A cell read as an integer, as the list's readers read it: leading blanks
+// (the three-column numbers have them), an optional sign and digits;
+// fallback for anything else, an empty cell among them.
+int cellNumber(std::string_view text, int fallback);
 
 // A stored database view: a title and name conditions on centre and event.
 using DatabaseView = DatabaseViewSettings;
@@ -139,6 +146,16 @@ struct Statistics {
 // Average text of total over games: "180.22" (decimal form, padded to six
 // characters) or "180-2" (remainder form). games > 0.
 std::string averageText(long long total, long long games, bool decimalPoint);
+
+// A single-precision value in the pattern "0.00" (decimals 2) or "0.0"
+// (decimals 1), rounded half away from zero on the float's own value.
+std::string decimalText(float value, int decimals);
+// The whole number a summary label shows; nothing for a placeholder such
+// as "-----".
+std::optional<long long> labelNumber(std::string_view text);
+// The quotient in single precision, as the program computes its averages
+// and percentages. divisor != 0.
+float singleQuotient(long long dividend, long long divisor);
 
 // Reference date at start-up: today, a month earlier with the previous
 // month option, a month later when a close day has already passed.

@@ -14,18 +14,6 @@ namespace {
 // A stored 3D depth of 100 is a flat chart; the field offers 0 for it.
 constexpr int kFlat3D = 100;
 
-// The form's radio items of a group are named after it, ItemN, N being the
-// value they stand for.
-QButtonGroup* radioGroup(QGroupBox* box) {
-    auto* group = new QButtonGroup(box);
-    for (int i = 0;; ++i) {
-        auto* item = box->findChild<QRadioButton*>(box->objectName() + QStringLiteral("Item") + QString::number(i));
-        if (!item) break;
-        group->addButton(item, i);
-    }
-    return group;
-}
-
 void setFieldEnabled(QWidget* label, QWidget* edit, QWidget* upDown, bool on) {
     label->setEnabled(on);
     edit->setEnabled(on);

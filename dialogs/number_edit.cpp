@@ -81,11 +81,14 @@ void NumberEdit::focusOutEvent(QFocusEvent* event) {
         return;
     }
     // Decide once the focus has arrived, so that the cancel button is known.
+    // Focus already back here means that the dialog's own check of this
+    // field has spoken.
     QTimer::singleShot(0, this, [this] {
-        if (QApplication::focusWidget() == cancelButton_ || checking_) return;
+        if (QApplication::focusWidget() == cancelButton_ || QApplication::focusWidget() == this || checking_) return;
         checking_ = true;
-        checkRange(*prompter_);
+        const bool inRange = checkRange(*prompter_);
         checking_ = false;
+        if (inRange) emit leftInRange(value());
     });
 }
 
@@ -121,6 +124,7 @@ void UpDown::step(int by) {
     buddy_->setValue(v);
     buddy_->setFocus(Qt::OtherFocusReason);
     buddy_->selectAll();
+    emit stepped(v);
 }
 
 }  // namespace pinzo

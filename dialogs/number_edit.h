@@ -33,6 +33,10 @@ public:
     // "キャンセル" button.
     void checkOnLeave(Prompter* prompter, QWidget* cancelButton);
 
+signals:
+    // The field was left with a number in its range.
+    void leftInRange(int value);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -59,6 +63,10 @@ public:
     void setBuddy(NumberEdit* buddy) { buddy_ = buddy; }
     int increment() const { return increment_; }
     void setIncrement(int increment) { increment_ = increment; }
+
+signals:
+    // A click stepped the field to value.
+    void stepped(int value);
 
 private:
     void step(int by);

@@ -1,8 +1,11 @@
 #include "dialogs/placed_dialog.h"
 
 #include <QBoxLayout>
+#include <QButtonGroup>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 
 #include "dialogs/dialog_text.h"
@@ -24,6 +27,16 @@ std::pair<QPushButton*, QPushButton*> addOkCancelButtons(QDialog* dialog, QBoxLa
     row->addWidget(cancel);
     layout->addLayout(row);
     return {ok, cancel};
+}
+
+QButtonGroup* radioGroup(QGroupBox* box) {
+    auto* group = new QButtonGroup(box);
+    for (int i = 0;; ++i) {
+        auto* item = box->findChild<QRadioButton*>(box->objectName() + QStringLiteral("Item") + QString::number(i));
+        if (!item) break;
+        group->addButton(item, i);
+    }
+    return group;
 }
 
 void PlacedDialog::addOkCancelRow(QBoxLayout* layout) {

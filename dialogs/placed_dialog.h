@@ -11,6 +11,8 @@
 #include "core/settings/settings_model.h"
 
 class QBoxLayout;
+class QButtonGroup;
+class QGroupBox;
 class QPushButton;
 
 namespace pinzo {
@@ -20,6 +22,10 @@ class Prompter;
 // The row of "OK" and "キャンセル" at the bottom of layout, for any dialog;
 // returns the two buttons (OK first), not yet connected.
 std::pair<QPushButton*, QPushButton*> addOkCancelButtons(QDialog* dialog, QBoxLayout* layout);
+
+// The radio items of a form's group box, named after it FooItem0,
+// FooItem1 ..., as one group whose ids are the values they stand for.
+QButtonGroup* radioGroup(QGroupBox* box);
 
 class PlacedDialog : public QDialog {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace pinzo {
@@ -30,6 +31,23 @@ QString FileDialogs::saveFile(QWidget* parent, const QString& title, const QStri
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();
+}
+
+SaveChoice FileDialogs::saveFileAs(QWidget* parent, const QString& title, const QString& filter, const QString& folder,
+                                   const QString& fileName, const QString& defaultSuffix) {
+    const QString start = fileName.isEmpty() ? folder : QDir(folder).filePath(fileName);
+    const QStringList filters = dialogFilter(filter).split(QStringLiteral(";;"));
+    QFileDialog dialog(parent, title, start, filters.join(QStringLiteral(";;")));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    // The extension follows the filter, as the system's own dialog does it.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, defaultSuffix](const QString& chosen) {
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(chosen);
+        dialog.setDefaultSuffix(m.hasMatch() ? m.captured(1) : defaultSuffix);
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    const auto chosen = filters.indexOf(dialog.selectedNameFilter());
+    return {dialog.selectedFiles().first(), chosen < 0 ? 1 : static_cast<int>(chosen) + 1};
 }
 
 }  // namespace pinzo

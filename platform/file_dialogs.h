@@ -7,6 +7,13 @@ class QWidget;
 
 namespace pinzo {
 
+// A file chosen in a save dialog with several filters; an empty path when
+// the user cancels.
+struct SaveChoice {
+    QString path;
+    int filter = 1;  // which filter was chosen, counted from 1
+};
+
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
@@ -14,6 +21,10 @@ public:
     virtual QString openFile(QWidget* parent, const QString& title, const QString& filter, const QString& folder);
     virtual QString saveFile(QWidget* parent, const QString& title, const QString& filter, const QString& folder,
                              const QString& fileName);
+    // The save dialog that asks before overwriting: a name typed without an
+    // extension gets the chosen filter's, or defaultSuffix.
+    virtual SaveChoice saveFileAs(QWidget* parent, const QString& title, const QString& filter, const QString& folder,
+                                  const QString& fileName, const QString& defaultSuffix);
 };
 
 // "ｽｺｱﾌｧｲﾙ(*.txt)|*.txt|すべてのﾌｧｲﾙ(*.*)|*.*" in the toolkit's form.

@@ -304,6 +304,12 @@ bool writeProgramSettings(SettingsStore& store, StoreLayout layout, ProgramSetti
     return w.ok();
 }
 
+std::array<DatabaseViewSettings, kDatabaseViews> defaultDatabaseViews() {
+    std::array<DatabaseViewSettings, kDatabaseViews> views;
+    for (std::size_t i = 0; i < views.size(); ++i) views[i].Title = "DB" + std::to_string(i + 1);
+    return views;
+}
+
 void readScoreFileSettings(SettingsStore& store, StoreLayout layout, ScoreFileSettings& s) {
     const ScoreFileSettings d;
 
@@ -391,7 +397,7 @@ void readScoreFileSettings(SettingsStore& store, StoreLayout layout, ScoreFileSe
     for (int i = 0; i < kDatabaseViews; ++i) {
         const std::string sec = databaseSection(layout, i);
         DatabaseViewSettings& v = s.DataBase[static_cast<std::size_t>(i)];
-        v.Title = store.readString(sec, "Title");
+        v.Title = store.readString(sec, "Title", d.DataBase[static_cast<std::size_t>(i)].Title);
         v.Period = store.readInteger(sec, "Period", 0);
         v.Game = store.readInteger(sec, "Game", 0);
         v.Center1 = store.readString(sec, "Center1");

@@ -261,6 +261,10 @@ struct DatabaseViewSettings {
     bool operator==(const DatabaseViewSettings&) const = default;
 };
 
+// Until the user names them, the views are called after their numbers,
+// "DB1" to "DB9".
+std::array<DatabaseViewSettings, kDatabaseViews> defaultDatabaseViews();
+
 struct EntrySettings {
     std::string Name;
     std::string Team;
@@ -293,7 +297,7 @@ struct ScoreFileSettings {
     ChartColorSettings ChartColor;
     ColorSettings Color;
     TargetSettings Target;
-    std::array<DatabaseViewSettings, kDatabaseViews> DataBase;
+    std::array<DatabaseViewSettings, kDatabaseViews> DataBase = defaultDatabaseViews();
     EntrySettings Entry;
     EditSettings Edit;
     OptionSettings Option;

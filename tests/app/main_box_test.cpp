@@ -8,15 +8,22 @@
 #include <QKeyEvent>
 #include <QToolBar>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QHeaderView>
+#include <QImage>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTabBar>
+#include <QSlider>
 #include <QTableView>
 
 #include <algorithm>
@@ -27,11 +34,15 @@
 
 #include "app/qsettings_backend.h"
 #include "app/score_document.h"
+#include "app/score_list_delegate.h"
 #include "app/score_list_model.h"
 #include "app/score_list_view.h"
 #include "chart/chart_widget.h"
+#include "core/ranking_entry.h"
 #include "dialogs/chart_box.h"
+#include "dialogs/html_box.h"
 #include "dialogs/number_edit.h"
+#include "platform/qt_text.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/core/test_support.h"
 #include "tests/app/window_fixture.h"
@@ -440,6 +451,202 @@ TEST_F(MainBoxTest, ChartActionOpensTheChartSettingsAndAppliesTheirOk) {
     EXPECT_FALSE(b.scoreFileSettings().Chart.AvgMonthly) << "キャンセル changes nothing";
 }
 
+// Every shown row's cell in column holds part, or none does.
+bool everyRowHas(const ScoreListModel& m, int column, const char* part, bool has = true) {
+    for (int r = 0; r < m.rowCount(); ++r) {
+        if (fromCp932(m.row(r).cellText(column)).contains(q(part)) != has) return false;
+    }
+    return true;
+}
+
+TEST_F(MainBoxTest, DBSetupActionDefinesAViewToSwitchToAndBack) {
+    TMainBox& b = startOnSampleNovember();
+    const ScoreListModel& m = *b.scoreListModel();
+    ASSERT_FALSE(everyRowHas(m, ColCentre, "桜ヶ丘")) << "the standard view shows every centre";
+
+    // The view "桜ヶ丘 league nights": a centre and an event condition, lifetime, DB1.
+    runner.scripts.push_back([](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), q("データベースの設定"));
+        test::child<QLineEdit>(dialog, "TitleEdit")->setText(q("桜ヶ丘 リーグ"));
+        test::press(dialog, "CenterButton");
+        test::press(dialog, "EventButton");
+        dialog.move(70, 80);
+        test::press(dialog, "OkButton");
+    });
+    runner.scripts.push_back([](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), q("センター名の条件"));
+        test::child<QComboBox>(dialog, "ConditionComboBox")->setEditText(q("桜ヶ丘"));
+        test::press(dialog, "OkButton");
+    });
+    runner.scripts.push_back([](QDialog& dialog) {
+        test::child<QComboBox>(dialog, "ConditionComboBox")->setEditText(q("リーグ"));
+        test::press(dialog, "OkButton");
+    });
+    const int standardRows = m.rowCount();
+    b.action("DBSetupAction")->trigger();
+    ASSERT_EQ(runner.ran, (QStringList{q("DataBaseBox"), q("ConditionBox"), q("ConditionBox")}));
+    const DatabaseViewSettings& v = b.scoreFileSettings().DataBase[0];
+    EXPECT_EQ(fromCp932(v.Title), q("桜ヶ丘 リーグ"));
+    EXPECT_EQ(fromCp932(v.Center1), q("桜ヶ丘"));
+    EXPECT_EQ(fromCp932(v.Event1), q("リーグ"));
+    EXPECT_EQ(b.programSettings().Position.DataBase, (DialogPosition{70, 80}));
+    EXPECT_EQ(b.action("DataBaseAction1")->toolTip(), q("桜ヶ丘 リーグ"));
+    EXPECT_EQ(b.action("DataBaseAction1")->statusTip(), q("「桜ヶ丘 リーグ」のスコアデータを表示します。"));
+    EXPECT_EQ(b.action("DataBaseAction2")->toolTip(), q("DB2"));
+    EXPECT_EQ(b.currentTab(), 2) << "the standard view stays as it was";
+    EXPECT_EQ(m.rowCount(), standardRows);
+
+    b.action("DataBaseAction1")->trigger();
+    EXPECT_EQ(b.currentTab(), 0) << "the view's own period";
+    ASSERT_GT(m.rowCount(), 0);
+    EXPECT_TRUE(everyRowHas(m, ColCentre, "桜ヶ丘"));
+    EXPECT_TRUE(everyRowHas(m, ColEvent, "リーグ"));
+
+    b.action("DataBaseAction0")->trigger();
+    EXPECT_EQ(b.currentTab(), 2) << "back on the standard view's tab";
+    EXPECT_EQ(m.rowCount(), standardRows);
+
+    // Changed while current: its new period tab and conditions show at once.
+    b.action("DataBaseAction1")->trigger();
+    runner.scripts.push_back([](QDialog& dialog) {
+        test::child<QComboBox>(dialog, "PeriodComboBox")->setCurrentIndex(1);
+        test::press(dialog, "EventSelectRadioGroupItem1");
+        test::press(dialog, "OkButton");
+    });
+    b.action("DBSetupAction")->trigger();
+    EXPECT_EQ(b.currentTab(), 1);
+    ASSERT_GT(m.rowCount(), 0);
+    EXPECT_TRUE(everyRowHas(m, ColCentre, "桜ヶ丘"));
+    EXPECT_TRUE(everyRowHas(m, ColEvent, "リーグ", false));
+
+    // キャンセル changes nothing, whatever was edited.
+    const auto before = b.scoreFileSettings().DataBase;
+    const int rows = m.rowCount();
+    runner.scripts.push_back([](QDialog& dialog) {
+        test::child<QComboBox>(dialog, "PeriodComboBox")->setCurrentIndex(0);
+        test::child<QLineEdit>(dialog, "TitleEdit")->setText(q("x"));
+        test::press(dialog, "CancelButton");
+    });
+    b.action("DBSetupAction")->trigger();
+    EXPECT_EQ(b.scoreFileSettings().DataBase, before);
+    EXPECT_EQ(b.currentTab(), 1);
+    EXPECT_EQ(m.rowCount(), rows);
+}
+
+TEST_F(MainBoxTest, ColorActionRepaintsTheListWithTheNewClasses) {
+    TMainBox& b = startOnSampleNovember();
+    ScoreListView& view = *b.scoreListView();
+    const ScoreListModel& m = *b.scoreListModel();
+    ASSERT_GT(m.rowCount(), 0);
+    // The first game of the first row, somewhere between the default thresholds.
+    int row = 0;
+    while (row < m.rowCount() && (QString::fromStdString(m.row(row).cellText(3)).trimmed().toInt() <= 100 ||
+                                  QString::fromStdString(m.row(row).cellText(3)).trimmed().toInt() >= 240)) {
+        ++row;
+    }
+    ASSERT_LT(row, m.rowCount());
+    const int game = QString::fromStdString(m.row(row).cellText(3)).trimmed().toInt();
+    const auto cellColour = [&](auto match) {
+        view.scrollTo(m.index(row, 3));
+        const QImage image = view.viewport()->grab().toImage();
+        const QRect rect = view.visualRect(m.index(row, 3)).adjusted(1, 1, -1, -1);
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                if (match(image.pixelColor(x, y))) return true;
+        return false;
+    };
+    const auto isGreen = [](QColor c) { return c.green() > 100 && c.red() < 60 && c.blue() < 60; };
+    EXPECT_EQ(colourClass(3, m.row(row), view.scoreDelegate()->colorSettings()), ColourClass::None);
+    EXPECT_FALSE(cellColour(isGreen));
+
+    colours.answers = {QColor(0, 160, 0)};
+    runner.scripts.push_back([game](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), q("カラー表示の設定"));
+        // Entered the wrong way round: the dialog puts them in order.
+        test::child<NumberEdit>(dialog, "HighScoreEditMemo")->setValue(game - 50);
+        test::child<NumberEdit>(dialog, "LowScoreEditMemo")->setValue(game);
+        test::press(dialog, "HighColorSpeedButton");
+        dialog.move(60, 70);
+        test::press(dialog, "OkButton");
+    });
+    b.action("ColorAction")->trigger();
+    ASSERT_EQ(runner.ran, QStringList{q("ColorSetBox")});
+    const ColorSettings& c = b.scoreFileSettings().Color;
+    EXPECT_EQ(c.HighScore, game);
+    EXPECT_EQ(c.LowScore, game - 50);
+    EXPECT_EQ(c.High, Colour::rgb(0, 160, 0));
+    EXPECT_EQ(b.programSettings().Position.Color, (DialogPosition{60, 70}));
+    EXPECT_EQ(colourClass(3, m.row(row), view.scoreDelegate()->colorSettings()), ColourClass::High);
+    EXPECT_TRUE(cellColour(isGreen)) << "the list is drawn with the new class and colour";
+
+    runner.scripts.push_back([](QDialog& dialog) {
+        test::press(dialog, "ScoreCheckBox");
+        test::press(dialog, "CancelButton");
+    });
+    b.action("ColorAction")->trigger();
+    EXPECT_TRUE(b.scoreFileSettings().Color.Score) << "キャンセル changes nothing";
+    EXPECT_TRUE(cellColour(isGreen));
+}
+
+TEST_F(MainBoxTest, EntryActionOpensTheRankingAddressOfTheMonthShown) {
+    TMainBox& b = startOnSampleNovember();
+    prompter.boxes.clear();
+    ASSERT_TRUE(b.action("EntryAction")->isEnabled());
+    runner.scripts.push_back([](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), q("エントリーの設定"));
+        EXPECT_EQ(test::child<QLabel>(dialog, "GameCountLabel")->text(), q("26"));
+        EXPECT_EQ(test::child<QLabel>(dialog, "HGDLabel")->text(), q("[ 11/09 ]"));
+        test::child<QLineEdit>(dialog, "NameEdit")->setText(q("山田"));
+        test::child<QLineEdit>(dialog, "PasswordMaskEdit")->setText(q("abcd"));
+        test::press(dialog, "SubmitButton");
+        dialog.move(30, 40);
+        test::press(dialog, "CloseButton");
+    });
+    b.action("EntryAction")->trigger();
+    ASSERT_EQ(runner.ran, QStringList{q("EntryBox")});
+    EXPECT_TRUE(prompter.boxes.empty());
+    ASSERT_EQ(desktop.opened.size(), 1);
+    const QString sent = q("https://pinzo.example.org/ranking/ranking.php?name=%E5%B1%B1%E7%94%B0&sex=0&yy=26&mm=11"
+                           "&rank=point&mode=add&data=26,4940,245,1109,616,1123&pw=abcd&id=");
+    EXPECT_TRUE(desktop.opened[0].startsWith(sent)) << desktop.opened[0].toStdString();
+    EXPECT_EQ(desktop.opened[0].size(), sent.size() + 13);
+    EXPECT_EQ(b.scoreFileSettings().Entry.Name, test::sjis("山田"));
+    EXPECT_EQ(restoredPassword(b.scoreFileSettings().Entry.Password), "abcd");
+    EXPECT_EQ(b.programSettings().Position.Entry, (DialogPosition{30, 40}));
+
+    // The address lies on the maker's site: no connection, nothing opened.
+    desktop.connection = false;
+    runner.scripts.push_back([](QDialog& dialog) {
+        EXPECT_EQ(test::child<QLineEdit>(dialog, "NameEdit")->text(), q("山田"));
+        EXPECT_EQ(test::child<QLineEdit>(dialog, "PasswordMaskEdit")->text(), q("abcd"));
+        EXPECT_EQ(dialog.pos(), QPoint(30, 40));
+        test::press(dialog, "DelButton");
+    });
+    b.action("EntryAction")->trigger();
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0].text, q("インターネット接続に失敗しました。"));
+    EXPECT_EQ(desktop.opened.size(), 1);
+}
+
+TEST_F(MainBoxTest, EntryActionRefusesOtherViewsAndEarlyPeriods) {
+    TMainBox& b = startOnSampleNovember();
+    prompter.boxes.clear();
+    b.ScorePeriodActionExecute(0);
+    ASSERT_TRUE(b.action("EntryAction")->isEnabled());
+    b.action("EntryAction")->trigger();
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0].text, q("「年間」または「月間」以外の送信できません..."));
+
+    b.ScorePeriodActionExecute(1);
+    b.setReferenceDate({2007, 5, 1});
+    b.PinzoTabControlChange();
+    EXPECT_FALSE(b.action("EntryAction")->isEnabled()) << "a year without games";
+    b.EntryActionExecute();
+    ASSERT_EQ(prompter.boxes.size(), 2u);
+    EXPECT_EQ(prompter.boxes[1].text, q("2008年以前のデータは送信できません..."));
+    EXPECT_TRUE(runner.ran.isEmpty()) << "no dialog opened";
+}
+
 TEST_F(MainBoxTest, AppointActionOpensTheMonthAtItsStoredPlace) {
     {
         QSettings s(QSettings::NativeFormat, QSettings::UserScope, q("ぱらみ"), q("ピンゾー4"));
@@ -480,6 +687,198 @@ TEST_F(MainBoxTest, AboutActionShowsTheTitleAndTheMaker) {
     b.action("AboutAction")->trigger();
     ASSERT_EQ(runner.ran, QStringList{q("AboutBox")});
     EXPECT_EQ(lines, (QStringList{q("ピンゾー Ver.4.50"), q("Copyright (C) ぱらみ"), q("ボウリングスコア管理ソフト")}));
+}
+
+QStringList rowOf(const QDialog& dialog, const char* list, int row) {
+    auto* view = test::child<QTableView>(dialog, list);
+    QStringList out;
+    for (int c = 0; c < view->model()->columnCount(); ++c) out << view->model()->index(row, c).data().toString();
+    return out;
+}
+
+TEST_F(MainBoxTest, DataActionBrowsesTheShownView) {
+    TMainBox& b = startOnSampleNovember();
+    ASSERT_TRUE(b.action("DataAction")->isEnabled());
+    QStringList points, months, line;
+    runner.scripts.push_back([&](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), q("詳細データ"));
+        points = rowOf(dialog, "PointTotalListView", 0);
+        months = rowOf(dialog, "AvgTotalListView", 0);
+        line << test::child<QLabel>(dialog, "HighGameCountLabel")->text()
+             << test::child<QLabel>(dialog, "HighGamePercentLabel")->text();
+        dialog.move(30, 40);
+        test::press(dialog, "OkButton");
+    });
+    b.action("DataAction")->trigger();
+    ASSERT_EQ(runner.ran, QStringList{q("DataBox")});
+    EXPECT_EQ(points, (QStringList{q(" 合　計"), q("9(----)"), q("9(----)"), q("8(----)"), q("26(----)")}));
+    EXPECT_EQ(months, (QStringList{q(" 全　体"), q("9-188.11"), q("9-195.67"), q("8-185.75"), q("26-190.00")}));
+    EXPECT_EQ(line, (QStringList{q("1 G"), q("( 3.8 % )")}));
+    EXPECT_EQ(b.programSettings().Position.Data, (DialogPosition{30, 40})) << "DataLeft and DataTop";
+
+    // The selected row alone; then the lifetime view, whose month rows start
+    // with the oldest month that has games.
+    b.scoreListView()->selectionModel()->select(b.scoreListModel()->index(0, 0),
+                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    runner.scripts.push_back([&](QDialog& dialog) { points = rowOf(dialog, "PointTotalListView", 0); });
+    b.action("DataAction")->trigger();
+    EXPECT_EQ(points.last(), QString::number(b.scoreListModel()->row(0).games) + q("(----)"));
+    b.ScorePeriodActionExecute(0);
+    int rows = 0;
+    runner.scripts.push_back([&](QDialog& dialog) {
+        auto* view = test::child<QTableView>(dialog, "AvgListView");
+        rows = view->model()->rowCount();
+        months = rowOf(dialog, "AvgListView", 0);
+        EXPECT_EQ(view->width(), 395);
+    });
+    b.action("DataAction")->trigger();
+    EXPECT_EQ(rows, 60) << "2022/01 to 2026/12";
+    EXPECT_EQ(months.first(), q(" 22/01"));
+}
+
+TEST_F(MainBoxTest, TargetActionStoresOnlyOnOk) {
+    TMainBox& b = startOnSampleNovember();
+    ASSERT_TRUE(b.action("TargetAction")->isEnabled());
+    QString result, figures;
+    runner.scripts.push_back([&](QDialog& dialog) {
+        figures = test::child<QLabel>(dialog, "GameCountLabel")->text() + q(" ") +
+                  test::child<QLabel>(dialog, "AvgScoreLabel")->text();
+        test::child<NumberEdit>(dialog, "TargetScoreEditMemo")->setText(q("200"));
+        test::child<QSlider>(dialog, "TrackBar")->setValue(30);
+        result = test::child<QLabel>(dialog, "ResultLabel")->text();
+        dialog.move(50, 60);
+        test::press(dialog, "OkButton");
+    });
+    b.action("TargetAction")->trigger();
+    ASSERT_EQ(runner.ran, QStringList{q("TargetBox")});
+    EXPECT_EQ(figures, q("26 G 190.00"));
+    EXPECT_EQ(result, q("Avg.  208.67  で 目標達成です！")) << "56 × 200 − 4940 over 30 games";
+    EXPECT_EQ(b.scoreFileSettings().Target, (TargetSettings{200, 30, 200}));
+    EXPECT_EQ(b.programSettings().Position.Target, (DialogPosition{50, 60}));
+
+    runner.scripts.push_back([](QDialog& dialog) {
+        test::child<NumberEdit>(dialog, "TargetScoreEditMemo")->setText(q("150"));
+        dialog.move(70, 80);
+        dialog.reject();  // the close box
+    });
+    b.action("TargetAction")->trigger();
+    EXPECT_EQ(b.scoreFileSettings().Target, (TargetSettings{200, 30, 200})) << "the close box keeps the target";
+    EXPECT_EQ(b.programSettings().Position.Target, (DialogPosition{70, 80})) << "but stores the place";
+}
+
+TEST_F(MainBoxTest, DataAndTargetNeedGamesInTheView) {
+    TMainBox& b = start();
+    for (const char* name : {"DataAction", "TargetAction"}) EXPECT_FALSE(b.action(name)->isEnabled()) << name;
+    copySample(dir / "work" / "sample.txt");
+    files.open = test::qpath(dir / "work" / "sample.txt");
+    b.OpenFileActionExecute();
+    for (const char* name : {"DataAction", "TargetAction"}) EXPECT_TRUE(b.action(name)->isEnabled()) << name;
+    b.ScorePeriodActionExecute(2);
+    b.setReferenceDate({2020, 1, 1});
+    b.PinzoTabControlChange();
+    for (const char* name : {"DataAction", "TargetAction"}) EXPECT_FALSE(b.action(name)->isEnabled()) << name;
+}
+
+TEST_F(MainBoxTest, HTMLActionExportsTheShownListAndTheCharts) {
+    TMainBox& b = startOnSampleNovember();
+    ASSERT_TRUE(b.action("HTMLAction")->isEnabled());
+    b.setReferenceDate({1990, 1, 1});
+    b.PinzoTabControlChange();
+    EXPECT_FALSE(b.action("HTMLAction")->isEnabled()) << "a view without games has nothing to export";
+    b.setReferenceDate({2026, 11, 1});
+    b.PinzoTabControlChange();
+    ASSERT_TRUE(b.action("HTMLAction")->isEnabled());
+    ScoreListModel* m = b.scoreListModel();
+    ASSERT_GE(m->rowCount(), 3);
+    QItemSelectionModel* sel = b.scoreListView()->selectionModel();
+    for (int r : {2, 0}) sel->select(m->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    fs::create_directories(dir / "tmp");
+    fs::create_directories(dir / "out");
+    const fs::path page = dir / "tmp" / "スコア一覧.htm";
+    QSize pointOnScreen;
+    const std::size_t boxesBefore = prompter.boxes.size();
+    runner.scripts.push_back([&](QDialog& dialog) {
+        auto& html = dynamic_cast<THTMLBox&>(dialog);
+        html.setTemporaryFolder(test::qpath(dir / "tmp"));
+        test::press(dialog, "OkButton");  // to the browser
+        EXPECT_EQ(desktop.opened, QStringList{test::qpath(page)});
+
+        test::child<QRadioButton>(dialog, "HTMLRadioGroupItem1")->click();
+        files.save = test::qpath(dir / "out" / "list.htm");
+        test::press(dialog, "OkButton");
+        EXPECT_EQ(b.statusText(), q("HTML形式でファイル出力しました。"));
+
+        test::child<QTabWidget>(dialog, "HTMLPageControl")->setCurrentIndex(1);
+        test::child<QRadioButton>(dialog, "ExistRadioButton")->click();
+        files.save = test::qpath(dir / "out" / "point.bmp");
+        pointOnScreen = b.pointChart()->size();
+        test::press(dialog, "OkButton");
+        test::child<QRadioButton>(dialog, "AvgChartRadioButton")->click();
+        test::child<QRadioButton>(dialog, "DesignateRadioButton")->click();
+        test::child<NumberEdit>(dialog, "ChartWidthEditMemo")->setText(q("640"));
+        test::child<NumberEdit>(dialog, "ChartHeightEditMemo")->setText(q("480"));
+        files.save = test::qpath(dir / "out" / "avg.jpg");
+        files.saveFilter = 2;
+        test::press(dialog, "OkButton");
+        EXPECT_EQ(b.statusText(), q("チャート表をファイル出力しました。"));
+        EXPECT_TRUE(dialog.isVisible()) << "OK leaves the dialog open";
+        dialog.move(30, 40);
+        test::press(dialog, "CancelButton");
+    });
+    b.action("HTMLAction")->trigger();
+    ASSERT_EQ(runner.ran, QStringList{q("HTMLBox")});
+    EXPECT_EQ(prompter.boxes.size(), boxesBefore) << "no message";
+
+    // The selected rows in list order, with the summary of the selection.
+    const std::string bytes = test::readBytes(page);
+    EXPECT_EQ(test::readBytes(dir / "out" / "list.htm"), bytes);
+    const QString text = fromCp932(bytes);
+    EXPECT_TRUE(text.startsWith(q("<html>\r\n<head>\r\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(q("<title>月間スコア [2026年11月01日～2026年11月30日]</title>\r\n")));
+    EXPECT_TRUE(text.contains(q("<td nowrap>選択</td>\r\n")));
+    EXPECT_TRUE(text.contains(q("<td colspan=\"2\" nowrap>") + QString::number(m->row(0).games + m->row(2).games) +
+                              q("Ｇ合計</td>\r\n")));
+    QStringList dates;
+    for (const QString& line : text.split(q("\r\n"))) {
+        if (line.startsWith(q("              <td>2026/"))) dates << line.mid(18, 10);
+    }
+    EXPECT_EQ(dates, (QStringList{fromCp932(m->row(0).cell(ColDate)), fromCp932(m->row(2).cell(ColDate))}));
+
+    // The charts as the chart layer draws them at the chosen sizes.
+    const QImage point(test::qpath(dir / "out" / "point.bmp"));
+    ASSERT_FALSE(pointOnScreen.isEmpty());
+    EXPECT_EQ(point.size(), pointOnScreen);
+    EXPECT_EQ(point.convertToFormat(QImage::Format_RGB32), b.pointChart()->toImage(pointOnScreen));
+    EXPECT_EQ(QImage(test::qpath(dir / "out" / "avg.jpg")).size(), QSize(640, 480));
+
+    // What changed in the dialog stays with the program's settings.
+    const HtmlSettings& h = b.programSettings().HTML;
+    EXPECT_EQ(h.PointSize, 1);
+    EXPECT_EQ(h.AvgSize, 2);
+    EXPECT_EQ(h.AvgWidth, 640);
+    EXPECT_EQ(h.AvgHeight, 480);
+    EXPECT_EQ(h.HTMLInitDir, toCp932(test::qpath(dir / "out")));
+    EXPECT_EQ(h.PointChartLInitDir, toCp932(test::qpath(dir / "out")));
+    EXPECT_EQ(b.programSettings().Position.HTML, (DialogPosition{30, 40}));
+
+    // Averages in the remainder form sit left, as they do in the list.
+    ASSERT_TRUE(b.action("DecimalPointAction")->isChecked());
+    b.action("DecimalPointAction")->trigger();
+    const std::string remainder = b.htmlPage();
+    const std::string average = m->row(0).cellText(ColAverage);
+    ASSERT_EQ(average.find('.'), std::string::npos) << average;
+    EXPECT_NE(remainder.find("              <td nowrap>" + average + "</td>\r\n"), std::string::npos) << average;
+
+    // A browser that does not start says so; the dialog stays open.
+    desktop.opens = false;
+    runner.scripts.push_back([&](QDialog& dialog) {
+        dynamic_cast<THTMLBox&>(dialog).setTemporaryFolder(test::qpath(dir / "tmp"));
+        test::press(dialog, "OkButton");
+        EXPECT_TRUE(dialog.isVisible());
+    });
+    b.action("HTMLAction")->trigger();
+    ASSERT_EQ(prompter.boxes.size(), boxesBefore + 1);
+    EXPECT_EQ(prompter.boxes.back().text, q("ブラウザが起動できませんでした。"));
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ protected:
     ScriptedPrompter prompter;
     FixedClock clock{{2026, 12, 13}};
     ChosenFiles files;
+    ChosenColours colours;
     RecordingDesktop desktop;
     ScriptedDialogRunner runner;
     std::unique_ptr<QSettingsKeyTree> tree;
@@ -52,7 +53,8 @@ protected:
                                                          .keyTree = tree.get(),
                                                          .desktop = &desktop,
                                                          .programFolder = dir / "program",
-                                                         .dialogRunner = &runner});
+                                                         .dialogRunner = &runner,
+                                                         .colourChooser = &colours});
         box->FormCreate();
         return *box;
     }

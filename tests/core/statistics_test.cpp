@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <map>
+#include <random>
+
 #include "core/score_file.h"
 #include "tests/core/test_support.h"
 
@@ -302,6 +306,11 @@ TEST(DatabaseFilter, CentreAndEventConditions) {
         {"both tests", {"北", "", ""}, {"リーグ", "", ""}, 0, 0, false, false, {false, false, true, false}},
         {"exact event", {"", "", ""}, {"練習", "", ""}, 0, 0, false, true, {true, false, false, false}},
         {"event exclude", {"", "", ""}, {"練習", "", ""}, 0, 0, true, false, {false, true, true, false}},
+        {"centre excluded, event kept", {"北", "", ""}, {"リーグ", "", ""}, 1, 0, false, false, {false, true, false, false}},
+        {"both excluded", {"北", "", ""}, {"練習", "", ""}, 1, 0, true, false, {false, true, false, false}},
+        {"whole names in both lists", {"北ボウル", "東レーン", ""}, {"練習", "リーグ戦", ""}, 0, 1, false, true, {true, false, true, false}},
+        {"whole event, excluded", {"ボウル", "", ""}, {"練習", "", ""}, 0, 0, true, true, {false, true, true, false}},
+        {"no trimming", {"北ボウル ", "", ""}, {"", "", ""}, 0, 0, false, false, {false, false, false, false}},
     };
     for (const auto& c : cases) {
         DatabaseView v;
@@ -457,6 +466,139 @@ TEST(MonthSlots, MonthAndRowMode) {
     st = statisticsPass(list, stateFor(PeriodKind::QuarterYear, {2008, 2, 21}, {2008, 12, 31}), o);
     EXPECT_EQ(st.slotLabels[3], "2008/01/15");
     EXPECT_EQ(st.slotLabels[4], "");
+}
+
+// Games of all rows that the month tables hold, category 0.
+int gamesInMonthTable(const Statistics& st, int slotCount) {
+    int n = 0;
+    for (int s = 0; s < std::min(slotCount, kMonthSlots); ++s) n += st.slotCounts[0][static_cast<std::size_t>(s)];
+    return n;
+}
+
+TEST(MonthSlots, RowModeWhenTheFilterHidesPagesOfADay) {
+    // A day's listed pages trade their slots, reversed, whatever their page
+    // numbers: no slot below 0 and none of another day.
+    struct Case {
+        const char* what;
+        std::string book;
+        std::vector<std::string> slots;  // date:page:slot, newest first
+    };
+    const Case cases[] = {
+        {"page 1 hidden on the newest day",
+         record("20080503", "100", "Other") + record("20080503", "110", "C1") + record("20080503", "120", "C1") +
+             record("20080502", "130", "C1"),
+         {"05/03:2:1", "05/03:3:0", "05/02:1:2"}},
+        {"page 1 hidden on an older day",
+         record("20080502", "100", "Other") + record("20080502", "110", "C1") + record("20080502", "120", "C1") +
+             record("20080501", "130", "C1") + record("20080504", "140", "C1"),
+         {"05/04:1:0", "05/02:2:2", "05/02:3:1", "05/01:1:3"}},
+        {"page 2 of three hidden",
+         record("20080503", "100", "C1") + record("20080503", "110", "Other") + record("20080503", "120", "C1") +
+             record("20080502", "130", "C1"),
+         {"05/03:1:1", "05/03:3:0", "05/02:1:2"}},
+        {"pages 1 and 2 hidden", record("20080503", "100", "Other") + record("20080503", "110", "Other") +
+             record("20080503", "120", "C1") + record("20080502", "130", "C1") + record("20080502", "140", "C1"),
+         {"05/03:3:0", "05/02:1:2", "05/02:2:1"}},
+    };
+    DatabaseView view;
+    view.Center1 = "C1";
+    view.CenterWord = true;
+    for (const auto& c : cases) {
+        const ScoreBook book = bookOf(c.book);
+        ViewState s = stateFor(PeriodKind::Month, {2008, 5, 1}, {2008, 5, 31});
+        s.view = &view;
+        ViewOptions o;
+        o.avgMonthly = false;
+        o.dateAscending = false;
+        const ListResult list = listPass(book, s, o);
+        std::vector<std::string> slots;
+        for (const auto& r : list.rows)
+            slots.push_back(r.cellText(ColDate).substr(5) + ":" + r.cellText(ColPage) + ":" + r.cellText(ColSlot));
+        EXPECT_EQ(slots, c.slots) << c.what;
+        const Statistics st = statisticsPass(list, s, o);
+        EXPECT_EQ(gamesInMonthTable(st, list.monthSlotCount), std::stoi(st.summary.games)) << c.what;
+    }
+}
+
+// Many views of generated books, filtered and not, in every mode: the month
+// tables hold every game the summary counts, and in row mode every day has
+// slots of its own.
+TEST(MonthSlots, TheMonthTablesHoldEveryCountedGame) {
+    std::mt19937 random(15);
+    auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const char* centres[] = {"North", "South", "NorthEast"};
+    const char* events[] = {"League", "Practice", "League B"};
+    for (int b = 0; b < 6; ++b) {
+        std::string text;
+        Date d{2007, 1, 1};
+        for (int day = 0; day < 60; ++day) {
+            d = addDays(d, 1 + pick(12));
+            const int pages = 1 + pick(3) + (pick(8) == 0 ? 2 : 0);
+            for (int p = 0; p < pages; ++p) {
+                const int games = 1 + pick(9);
+                std::string score;
+                for (int g = 0; g < games; ++g) {
+                    char cell[8];
+                    std::snprintf(cell, sizeof cell, "%s%3d", g ? "," : "", 80 + pick(221));
+                    score += cell;
+                }
+                if (games == 9 && pick(2)) score += ",";
+                char date[16];
+                std::snprintf(date, sizeof date, "%08d", d.number());
+                text += record(date, score, centres[pick(3)], events[pick(3)]);
+            }
+        }
+        const ScoreBook book = bookOf(text);
+        for (int v = 0; v < 500; ++v) {
+            ViewOptions o;
+            const int closeDays[] = {-1, 15, 20, 25};
+            o.closeDay = closeDays[pick(4)];
+            o.fiscalYear = pick(2);
+            o.calc = static_cast<CalcMode>(pick(3));
+            o.avgMonthly = pick(2);
+            o.dateAscending = pick(2);
+            int shift = 0;
+            const Date today = addDays(Date{2007, 1, 1}, pick(900));
+            ViewState s = stateFor(static_cast<PeriodKind>(pick(7)),
+                                   normaliseReferenceDate(addMonths(Date{2007, 1, 1}, pick(30)), o.closeDay, shift),
+                                   today);
+            DatabaseView view;
+            if (pick(4) != 0) {
+                std::string* words[] = {&view.Center1, &view.Center2, &view.Center3};
+                for (int i = 0, n = pick(3); i < n; ++i) *words[i] = centres[pick(3)];
+                std::string* eventWords[] = {&view.Event1, &view.Event2, &view.Event3};
+                for (int i = 0, n = pick(3); i < n; ++i) *eventWords[i] = events[pick(3)];
+                view.CenterSelect = pick(2);
+                view.CenterWord = pick(2);
+                view.EventSelect = pick(2);
+                view.EventWord = pick(2);
+                s.view = &view;
+            }
+            const ListResult list = listPass(book, s, o);
+            std::vector<int> selected;
+            for (int r = 0; r < static_cast<int>(list.rows.size()); ++r) {
+                if (pick(5) == 0) selected.push_back(r);
+            }
+            if (pick(2)) selected.clear();
+            const Statistics st = statisticsPass(list, s, o, selected);
+            const std::string what = "book " + std::to_string(b) + " view " + std::to_string(v);
+            ASSERT_LE(list.monthSlotCount, kMonthSlots) << what;
+            for (std::size_t k = 0; k < kCategories; ++k) {
+                int counted = 0, inTables = 0;
+                for (int n : st.distribution[k]) counted += n;
+                for (int slot = 0; slot < list.monthSlotCount; ++slot)
+                    inTables += st.slotCounts[k][static_cast<std::size_t>(slot)];
+                ASSERT_EQ(inTables, counted) << what << " category " << k;
+            }
+            if (o.avgMonthly) continue;
+            std::map<int, int> dayOfSlot;
+            for (const ScoreRow& row : list.rows) {
+                ASSERT_GE(row.slot, 0) << what;
+                ASSERT_EQ(dayOfSlot.emplace(row.slot, row.date).first->second, row.date)
+                    << what << " slot " << row.slot;
+            }
+        }
+    }
 }
 
 }  // namespace

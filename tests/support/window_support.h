@@ -1,8 +1,8 @@
 #pragma once
 // What the window and dialog tests share with each other and with bench/:
-// child lookup by component name, chosen files, a recording desktop, a
-// prompter that says No to everything, and a dialog runner that fills a
-// dialog and presses its buttons instead of waiting in exec().
+// child lookup by component name, chosen files and colours, a recording
+// desktop, a prompter that says No to everything, and a dialog runner that
+// fills a dialog and presses its buttons instead of waiting in exec().
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -10,9 +10,12 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "platform/colour_chooser.h"
 #include "platform/desktop.h"
 #include "platform/dialog_runner.h"
 #include "platform/file_dialogs.h"
@@ -33,11 +36,37 @@ inline void press(const QObject& parent, const char* button) { child<QAbstractBu
 class ChosenFiles : public FileDialogs {
 public:
     QString open, save;
+    int saveFilter = 1;  // the filter chosen in a dialog with several
     int saveAsked = 0;
+    // What the last save dialog with filters was opened with.
+    struct Asked {
+        QString title, filter, folder, fileName, defaultSuffix;
+    } asked;
     QString openFile(QWidget*, const QString&, const QString&, const QString&) override { return open; }
     QString saveFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
         ++saveAsked;
         return save;
+    }
+    SaveChoice saveFileAs(QWidget*, const QString& title, const QString& filter, const QString& folder,
+                          const QString& fileName, const QString& defaultSuffix) override {
+        ++saveAsked;
+        asked = {title, filter, folder, fileName, defaultSuffix};
+        return {save, saveFilter};
+    }
+};
+
+// Answers the colour dialog from a script (nothing: cancelled) and keeps the
+// colours it was preset to.
+class ChosenColours : public ColourChooser {
+public:
+    std::deque<std::optional<QColor>> answers;
+    std::vector<QColor> presets;
+    std::optional<QColor> choose(QWidget*, const QColor& current) override {
+        presets.push_back(current);
+        if (answers.empty()) return std::nullopt;
+        std::optional<QColor> a = answers.front();
+        answers.pop_front();
+        return a;
     }
 };
 

@@ -59,6 +59,17 @@ TEST(SettingsDefaults, FirstStartGivesEveryDefault) {
     EXPECT_EQ(s.Color.High, colours::Red);
     EXPECT_EQ(s.Color.Low, colours::Blue);
     EXPECT_EQ(s.Chart.AvgCountsColor, colours::Navy);
+    // A view nobody has named yet is called after its number.
+    EXPECT_EQ(s.DataBase[0].Title, "DB1");
+    EXPECT_EQ(s.DataBase[8].Title, "DB9");
+    EXPECT_TRUE(s.DataBase[0].Center1.empty());
+
+    // A title the user cleared stays cleared.
+    IniStore cleared;
+    cleared.writeString(databaseSection(StoreLayout::IniFile, 1), "Title", "");
+    readScoreFileSettings(cleared, StoreLayout::IniFile, s);
+    EXPECT_EQ(s.DataBase[1].Title, "");
+    EXPECT_EQ(s.DataBase[2].Title, "DB3");
 }
 
 TEST_P(EitherLayout, ListCountsDecideHowManyElementsAreRead) {
