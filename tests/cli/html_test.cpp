@@ -70,13 +70,15 @@ TEST(CliHtml, BadOptionsAndFiles) {
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(r.err, "スコアファイルを読み込みできません。\n");
 
-    // Output that cannot be written is no page.
+#ifndef _WIN32
+    // Output that cannot be written is no page (/dev/full is a Linux device).
     pinzo::test::TempDir dir;
     const std::string cmd = std::string("'") + PINZO_CLI + "' html '" + fixtures + "/html_month.txt'" + kMonth +
                             " >/dev/full 2>" + quoted(dir / "err");
     const int status = std::system(cmd.c_str());
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_EQ(readBytes(dir / "err"), "HTML形式のファイルが出力できません。\n");
+#endif
 }
 
 }  // namespace
