@@ -47,6 +47,7 @@ std::uint64_t progressDivisor(std::uint64_t size) {
 namespace {
 
 constexpr std::size_t kDateLineBytes = 8;
+constexpr int kRecordsPerReport = 16;
 
 // One field of the date: blanks around the digits are tolerated, as the old
 // program's date conversion did. Returns the value and the digit count.
@@ -126,7 +127,8 @@ public:
         lines_.push_back(text_.keep(l.head.size() < kNameBytes ? l.head : cutView(l.head, kNameBytes)));
         if (p_ == kLinesPerPage) {
             p_ = 0;
-            if (progress_) progress_(l.end, size_);
+            // Every 16th record is often enough for any bar; finish() reports the end.
+            if (progress_ && records_ % kRecordsPerReport == 0) progress_(l.end, size_);
         }
         return true;
     }
@@ -150,6 +152,7 @@ public:
             book.clear();
             return result_;
         }
+        if (progress_ && records_ % kRecordsPerReport != 0) progress_(size_, size_);
         DateIndex index;
         index.assign(std::move(indexEntries_), inOrder_);
         book.assign(std::move(lines_), std::move(text_), std::move(index));

@@ -60,7 +60,8 @@ struct LoadResult {
     int line = 0;  // 1-based line of the file where the fault lies
 };
 
-// Called once per page record with the bytes read so far and the file size.
+// Called after every 16th page record and once at the end, with the bytes
+// read so far and the file size.
 using LoadProgress = std::function<void(std::uint64_t position, std::uint64_t size)>;
 
 // The progress bar's range must stay below 32000: the smallest power of ten

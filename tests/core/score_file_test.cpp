@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
+#include "core/dates.h"
 #include "tests/core/test_support.h"
 
 namespace pinzo {
@@ -199,16 +201,32 @@ TEST(ScoreFileReader, FileEndingInsideARecord) {
     EXPECT_EQ(readScoreBook("20240101", book).line, 2);
 }
 
-TEST(ScoreFileReader, ReportsProgressOncePerRecord) {
-    const std::string bytes = records(3);
-    std::vector<std::uint64_t> positions;
-    ScoreBook book;
-    readScoreBook(bytes, book, [&](std::uint64_t pos, std::uint64_t size) {
-        EXPECT_EQ(size, bytes.size());
-        positions.push_back(pos);
-    });
+TEST(ScoreFileReader, ReportsProgressEvery16RecordsAndAtTheEnd) {
     const auto one = static_cast<std::uint64_t>(record("20240106").size());
-    EXPECT_EQ(positions, (std::vector<std::uint64_t>{one, 2 * one, 3 * one}));
+    const struct {
+        int records;
+        std::vector<std::uint64_t> positions;
+    } cases[] = {
+        {3, {3 * one}},
+        {16, {16 * one}},
+        {40, {16 * one, 32 * one, 40 * one}},
+    };
+    for (const auto& c : cases) {
+        std::string bytes;  // one record a day from 2024-01-01 on
+        for (int i = 0; i < c.records; ++i) {
+            const Date d = addDays(Date{2024, 1, 1}, i);
+            char date[9];
+            std::snprintf(date, sizeof date, "%04d%02d%02d", d.year, d.month, d.day);
+            bytes += record(date);
+        }
+        std::vector<std::uint64_t> positions;
+        ScoreBook book;
+        readScoreBook(bytes, book, [&](std::uint64_t pos, std::uint64_t size) {
+            EXPECT_EQ(size, bytes.size());
+            positions.push_back(pos);
+        });
+        EXPECT_EQ(positions, c.positions) << c.records << " records";
+    }
 }
 
 TEST(ScoreFileReader, ProgressDivisorKeepsTheRangeBelow32000) {
