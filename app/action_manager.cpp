@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
@@ -24,6 +26,27 @@ QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), 
 
 // Standard pictures where one says what the command does; the other buttons
 // show their short text.
+// The style's own disabled picture keeps dark pictures nearly as dark as
+// enabled ones; a pale grey one says plainly that the button does nothing.
+QIcon withPaleDisabledMode(const QIcon& icon) {
+    QIcon out;
+    for (int side : {16, 24, 32, 48}) {
+        const QPixmap normal = icon.pixmap(QSize(side, side));
+        if (normal.isNull()) continue;
+        out.addPixmap(normal, QIcon::Normal);
+        QImage pale = normal.toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < pale.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(pale.scanLine(y));
+            for (int x = 0; x < pale.width(); ++x) {
+                const int grey = 128 + qGray(line[x]) / 2;
+                line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) * 2 / 5);
+            }
+        }
+        out.addPixmap(QPixmap::fromImage(pale), QIcon::Disabled);
+    }
+    return out;
+}
+
 std::optional<QStyle::StandardPixmap> standardPixmapFor(std::string_view name) {
     struct Pair {
         std::string_view action;
@@ -80,7 +103,8 @@ PinzoActionManager::PinzoActionManager(QObject* parent) : QObject(parent) {
             connect(a, &QAction::triggered, a, [a](bool checked) { a->setChecked(!checked); });
         }
         if (style != nullptr) {
-            if (const auto pixmap = standardPixmapFor(e.name)) a->setIcon(style->standardIcon(*pixmap));
+            if (const auto pixmap = standardPixmapFor(e.name))
+                a->setIcon(withPaleDisabledMode(style->standardIcon(*pixmap)));
         }
         actions_.append(a);
         byName_.insert(a->objectName(), a);

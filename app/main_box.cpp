@@ -150,6 +150,7 @@ void TMainBox::connectActions() {
     on("DBTitleAction", [this] {
         if (view_.databaseView() >= 0) rebuildList();
     });
+    connect(action("WeekAction"), &QAction::toggled, listView_, &ScoreListView::setWeekdayShown);
     for (const char* name : {"ShortPeriodAction", "WeekAction", "DecimalPointAction"})
         on(name, [this] { rebuildList(); });
     for (std::size_t i = 0; i < std::size(kToolBarActions); ++i) {

@@ -24,6 +24,7 @@
 #include "platform/prompter.h"
 
 class QAction;
+class QDialog;
 class QFontMetrics;
 class QLabel;
 class QPlainTextEdit;
@@ -63,6 +64,8 @@ struct MainBoxServices {
     // What ships with the program: the help page and sample.txt (inside the
     // bundle on macOS). Empty: the program folder.
     std::filesystem::path dataFolder = {};
+    // How long the start-up greeting stays up.
+    int greetingMilliseconds = 2000;
 };
 
 class TMainBox : public QMainWindow {
@@ -193,6 +196,9 @@ private:
     void limitSplitters();
     void onSelectionChanged();
     void showGreeting();
+    // A box asked at start-up comes after the greeting: the greeting stays
+    // on top and would hide it.
+    void waitForGreeting();
     // The sample to offer, empty for none.
     QString sampleFile() const;
     std::filesystem::path dataFolder() const;
@@ -213,6 +219,7 @@ private:
     ScoreDocument* document_ = nullptr;
     PeriodView view_;
     bool visibleAtClose_ = true;
+    QPointer<QDialog> greeting_;
     ScoreCharts* charts_ = nullptr;
 
     PinzoActionManager* actions_ = nullptr;

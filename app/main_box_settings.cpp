@@ -2,7 +2,9 @@
 // actions, and its closing.
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -104,6 +106,7 @@ void TMainBox::FormCreate() {
     document_->setModified(false);
 
     const QString sample = document_->path().isEmpty() ? sampleFile() : QString();
+    if (!sample.isEmpty()) waitForGreeting();
     if (!sample.isEmpty() && services_.prompter->confirm(u8(score_file_text::kSampleQuestion))) {
         document_->setPath(sample);
         document_->setModified(true);
@@ -116,7 +119,10 @@ void TMainBox::FormCreate() {
     view_.start(today, action("PrevMonthStandardAction")->isChecked(), viewOptions().closeDay);
     view_.setToday(services_.clock->today());
     PinzoTabControlChange();
-    if (action("AddEditAction")->isChecked()) AddDataActionExecute();
+    if (action("AddEditAction")->isChecked()) {
+        waitForGreeting();
+        AddDataActionExecute();
+    }
 }
 
 void TMainBox::refreshDatabaseHints() {
@@ -131,7 +137,19 @@ void TMainBox::refreshDatabaseHints() {
 void TMainBox::showGreeting() {
     const QString greeting = greetingFor(program().Version, program().Counter);
     // The greeting stays up for two seconds without holding the window up.
-    if (!greeting.isEmpty()) (new TSplashBox(greeting, this))->showFor(2000);
+    if (greeting.isEmpty()) return;
+    auto* box = new TSplashBox(greeting, this);
+    greeting_ = box;
+    box->showFor(services_.greetingMilliseconds);
+}
+
+void TMainBox::waitForGreeting() {
+    if (!greeting_ || !greeting_->isVisible()) return;
+    QEventLoop loop;
+    connect(greeting_, &QDialog::finished, &loop, &QEventLoop::quit);
+    connect(greeting_, &QObject::destroyed, &loop, &QEventLoop::quit);
+    // The window paints meanwhile but takes no command before it is ready.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TMainBox::applyProgramSettings() {
@@ -147,6 +165,7 @@ void TMainBox::applyProgramSettings() {
                              : "CloseDay30Action",
           true);
     check("WeekAction", s.Week);
+    listView_->setWeekdayShown(s.Week);
     check("FiscalYearAction", s.FisicalYear);
     check("DBTitleAction", s.DBTitle);
     check("ShortPeriodAction", s.ShortPeriod);

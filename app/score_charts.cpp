@@ -99,6 +99,9 @@ ScoreCharts::ScoreCharts(QWidget* parent) : QWidget(parent) {
     buildCharts();
     hSplitter_->addWidget(pointChart_);
     hSplitter_->addWidget(avgChart_);
+    // A wider window widens the average chart; the distribution keeps its width.
+    hSplitter_->setStretchFactor(0, 0);
+    hSplitter_->setStretchFactor(1, 1);
     layout->addWidget(hSplitter_, 1);
 
     auto* avgPanel = new QWidget(this);

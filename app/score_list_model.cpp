@@ -69,6 +69,7 @@ void ScoreListModel::sortByColumnClick(int column) {
     auto& flag = ascending_[static_cast<std::size_t>(column)];
     flag = !flag;
     sortBy(column, flag);
+    emit sortedBy(column, flag);
 }
 
 void ScoreListModel::applyDateOrder(bool ascendingOrder) {

@@ -58,6 +58,10 @@ public:
     // The locale whose collation orders the texts; the user's by default.
     void setCollationLocale(const QLocale& locale) { collationLocale_ = locale; }
 
+signals:
+    // After a header click (or an order command) has sorted the rows.
+    void sortedBy(int column, bool ascendingOrder);
+
 private:
     using RowTexts = std::array<QString, kColumns>;
     const RowTexts& texts(std::size_t row) const;

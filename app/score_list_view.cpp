@@ -49,6 +49,9 @@ ScoreListView::ScoreListView(QWidget* parent) : QTableView(parent), delegate_(ne
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setMinimumSectionSize(0);
     horizontalHeader()->setFont(font());
+    // The model sorts; the header only shows by which column and which way.
+    horizontalHeader()->setSortIndicatorShown(true);
+    horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
 
     widths_ = ScoreTableSettings{}.W;
 }
@@ -65,7 +68,14 @@ void ScoreListView::setScoreModel(ScoreListModel* model) {
         // A model reset brings the header back to its defaults: keep the
         // widths the user has given the columns by then.
         connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { widths_ = columnWidths(); });
-        connect(model_, &QAbstractItemModel::modelReset, this, [this] { setColumnWidths(widths_); });
+        connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+            setColumnWidths(widths_);
+            // New rows come in the list pass's order, by no column.
+            horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+        });
+        connect(model_, &ScoreListModel::sortedBy, this, [this](int column, bool ascendingOrder) {
+            horizontalHeader()->setSortIndicator(column, ascendingOrder ? Qt::AscendingOrder : Qt::DescendingOrder);
+        });
     }
     setColumnWidths(widths_);
 }
@@ -84,11 +94,18 @@ void ScoreListView::setColumnWidths(const std::array<int, kScoreColumns>& widths
     const QFontMetrics metrics(font());
     const int totalRoom = metrics.horizontalAdvance(QStringLiteral(" 0000")) + 13;
     const int averageRoom = metrics.horizontalAdvance(QStringLiteral("000.00")) + 13;
+    int dateRoom = 0;
+    if (weekdayShown_) {
+        for (const char* day : {"日", "月", "火", "水", "木", "金", "土"})
+            dateRoom = std::max(
+                dateRoom, metrics.horizontalAdvance(QStringLiteral("0000/00/00(%1)").arg(QString::fromUtf8(day))) + 13);
+    }
     for (int c = 0; c < kScoreColumns; ++c) {
         setColumnHidden(c, false);
         int width = widths[static_cast<std::size_t>(c)];
         if (c == ColTotal && width > 0) width = std::max(width, totalRoom);
         if (c == ColAverage && width > 0) width = std::max(width, averageRoom);
+        if (c == ColDate && width > 0) width = std::max(width, dateRoom);
         applied_[static_cast<std::size_t>(c)] = width;
         setColumnWidth(c, width);
     }
@@ -104,6 +121,14 @@ std::array<int, kScoreColumns> ScoreListView::columnWidths() const {
         if (columnWidth(c) != applied_[i]) out[i] = columnWidth(c);
     }
     return out;
+}
+
+void ScoreListView::setWeekdayShown(bool shown) {
+    if (shown == weekdayShown_) return;
+    // Keep what the user has dragged; only the grown width follows the option.
+    const std::array<int, kScoreColumns> widths = columnWidths();
+    weekdayShown_ = shown;
+    setColumnWidths(widths);
 }
 
 void ScoreListView::hideDataColumns() {

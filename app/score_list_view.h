@@ -32,6 +32,8 @@ public:
     // Widths of the columns that are kept in the settings (0 to 16).
     void setColumnWidths(const std::array<int, kScoreColumns>& widths);
     std::array<int, kScoreColumns> columnWidths() const;
+    // With the weekday after the date the date column is widened to show it.
+    void setWeekdayShown(bool shown);
 
 private:
     void hideDataColumns();
@@ -40,6 +42,7 @@ private:
     ScoreListDelegate* delegate_ = nullptr;
     std::array<int, kScoreColumns> widths_{};
     std::array<int, kScoreColumns> applied_{};
+    bool weekdayShown_ = false;
 };
 
 }  // namespace pinzo

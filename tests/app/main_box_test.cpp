@@ -25,8 +25,10 @@
 #include <QTabBar>
 #include <QSlider>
 #include <QTableView>
+#include <QTest>
 
 #include <algorithm>
+#include <map>
 #include <chrono>
 #include <vector>
 
@@ -42,6 +44,7 @@
 #include "dialogs/chart_box.h"
 #include "dialogs/html_box.h"
 #include "dialogs/number_edit.h"
+#include "dialogs/splash_box.h"
 #include "platform/qt_text.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/core/test_support.h"
@@ -87,6 +90,126 @@ TEST_F(MainBoxTest, FirstStartWithoutSettingsOrSample) {
     EXPECT_EQ(text("HGDLabel"), q("[ ----/--/-- ]"));
     EXPECT_EQ(text("ScorePeriodLabel"), q("生涯スコア [2026年12月01日～2026年12月31日]"));
     EXPECT_EQ(b.scoreListView()->focusPolicy(), Qt::NoFocus) << "an empty list is no tab stop";
+}
+
+// The greeting stays on top: a box that came up while it shows would lie
+// under it.
+TEST_F(MainBoxTest, TheStartUpBoxesComeAfterTheGreeting) {
+    auto greetingShown = [this] {
+        const auto greetings = box->findChildren<TSplashBox*>();
+        return std::any_of(greetings.begin(), greetings.end(), [](QWidget* w) { return w->isVisible(); });
+    };
+    {
+        SCOPED_TRACE("the sample offer at the first start");
+        copySample(dir / "work" / "sample.txt");
+        bool shownAtQuestion = true;
+        prompter.onAsk = [&](const test::Box&) { shownAtQuestion = greetingShown(); };
+        prompter.answers = {0};
+        start();
+        ASSERT_EQ(prompter.boxes.size(), 1u);
+        EXPECT_EQ(prompter.boxes[0].text, q("サンプルのスコアデータを読み込みますか？"));
+        EXPECT_FALSE(shownAtQuestion);
+        prompter.onAsk = nullptr;
+    }
+    {
+        SCOPED_TRACE("the edit dialog opened at every start, on the twentieth start");
+        box.reset();
+        fs::remove(dir / "work" / "sample.txt");
+        {
+            QSettings s = stored();
+            s.setValue(q("Version"), q("4.38"));
+            s.setValue(q("Counter"), 40);
+            s.setValue(q("Setup/AddEdit"), q("1"));
+        }
+        bool shownAtDialog = true;
+        runner.scripts = {[&](QDialog&) { shownAtDialog = greetingShown(); }};
+        start();
+        ASSERT_EQ(runner.ran, QStringList{q("EditBox")});
+        EXPECT_FALSE(shownAtDialog);
+    }
+}
+
+TEST_F(MainBoxTest, AWiderWindowWidensTheAverageChart) {
+    TMainBox& b = startOnSampleNovember();
+    auto* point = b.findChild<QWidget*>(q("PointChart"));
+    auto* average = b.findChild<QWidget*>(q("AvgChart"));
+    auto settle = [&](int width) {
+        b.resize(width, 600);
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+    };
+    settle(800);
+    const int pointWidth = point->width();
+    const int averageWidth = average->width();
+    settle(1100);
+    EXPECT_EQ(point->width(), pointWidth);
+    EXPECT_EQ(average->width(), averageWidth + 300);
+}
+
+TEST_F(MainBoxTest, TheHeaderShowsTheSortColumnAndItsDirection) {
+    TMainBox& b = startOnSampleNovember();
+    QHeaderView* header = b.scoreListView()->horizontalHeader();
+    EXPECT_TRUE(header->isSortIndicatorShown());
+    EXPECT_EQ(header->sortIndicatorSection(), -1) << "the rows come by no column";
+    auto click = [&](int column) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+    };
+    struct Case {
+        int column;
+        Qt::SortOrder order;
+    };
+    // All columns start upwards: a first click sorts downwards.
+    for (const Case& c : {Case{1, Qt::DescendingOrder}, Case{1, Qt::AscendingOrder}, Case{15, Qt::DescendingOrder}}) {
+        click(c.column);
+        EXPECT_EQ(header->sortIndicatorSection(), c.column);
+        EXPECT_EQ(header->sortIndicatorOrder(), c.order) << c.column;
+    }
+    b.PinzoTabControlChange();
+    EXPECT_EQ(header->sortIndicatorSection(), -1) << "a new list comes in its own order";
+}
+
+TEST_F(MainBoxTest, TheDateColumnMakesRoomForTheWeekday) {
+    TMainBox& b = startOnSampleNovember();
+    ScoreListView* list = b.scoreListView();
+    ASSERT_EQ(list->columnWidth(0), 72);
+    b.action("WeekAction")->trigger();
+    const QString shown = list->model()->index(0, 0).data().toString();
+    ASSERT_EQ(shown.size(), 13) << shown.toStdString();
+    EXPECT_GE(list->columnWidth(0), list->fontMetrics().horizontalAdvance(shown) + 12) << shown.toStdString();
+    EXPECT_EQ(list->columnWidths()[0], 72) << "the grown width is not the stored one";
+    b.action("WeekAction")->trigger();
+    EXPECT_EQ(list->columnWidth(0), 72);
+}
+
+// How much darker than its background a button is drawn.
+static long long ink(const QImage& image) {
+    const int background = qGray(image.pixel(0, 0));
+    long long sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) sum += std::max(0, background - qGray(image.pixel(x, y)));
+    return sum;
+}
+
+TEST_F(MainBoxTest, DisabledToolButtonsArePale) {
+    TMainBox& b = startOnSampleNovember();
+    const char* names[] = {"PrevYearAction", "PrevMonthAction", "NextMonthAction", "NextYearAction"};
+    auto drawn = [&](const char* name) {
+        QWidget* button = nullptr;
+        for (QToolBar* bar : b.findChildren<QToolBar*>())
+            if (QWidget* w = bar->widgetForAction(b.action(name))) button = w;
+        return button->grab().toImage();
+    };
+    std::map<std::string, long long> enabled;
+    for (const char* name : names) {
+        ASSERT_TRUE(b.action(name)->isEnabled()) << name;
+        enabled[name] = ink(drawn(name));
+    }
+    b.ScorePeriodActionExecute(0);  // the lifetime view has no steps
+    for (const char* name : names) {
+        ASSERT_FALSE(b.action(name)->isEnabled()) << name;
+        EXPECT_LE(ink(drawn(name)) * 2, enabled[name]) << name;
+    }
 }
 
 TEST_F(MainBoxTest, StartingWithStoredSettings) {

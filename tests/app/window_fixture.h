@@ -54,7 +54,9 @@ protected:
                                                          .desktop = &desktop,
                                                          .programFolder = dir / "program",
                                                          .dialogRunner = &runner,
-                                                         .colourChooser = &colours});
+                                                         .colourChooser = &colours,
+                                                         // A short greeting keeps the starts quick.
+                                                         .greetingMilliseconds = 100});
         box->FormCreate();
         return *box;
     }

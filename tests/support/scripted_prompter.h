@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@ class ScriptedPrompter : public Prompter {
 public:
     std::vector<Box> boxes;
     std::deque<int> answers;  // 1 = Yes/Retry, 0 = No/Cancel, 2 = Cancel of three
+    std::function<void(const Box&)> onAsk;  // called as a question box comes up
 
     void error(const QString& text) override { boxes.push_back({"error", text, "エラー"}); }
     void warning(const QString& text) override { boxes.push_back({"warning", text, "警告"}); }
@@ -38,6 +40,7 @@ public:
 private:
     int next(const char* kind, const QString& text, const QString& caption) {
         boxes.push_back({kind, text, caption});
+        if (onAsk) onAsk(boxes.back());
         if (answers.empty()) {
             ADD_FAILURE() << "unexpected box: " << kind << " " << text.toStdString();
             return 0;
