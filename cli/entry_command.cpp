@@ -127,22 +127,13 @@ int entryCommand(const std::vector<std::string>& args) {
     const StatsOptions& o = *parsed;
     const Options& e = *entry;
 
-    const ScoreFileSettings settings = scoreFileSettings(o.path, o.readIni);
-    ScoreBook book;
-    if (const auto failed = loadBook(o.path, book)) return *failed;
-    const ResolvedView resolved = resolveView(o, settings);
-    const ViewState state = viewStateFor(o, resolved);
-    const ListResult list = listPass(book, state, resolved.view);
-    for (int i : o.selected) {
-        if (static_cast<std::size_t>(i) >= list.rows.size()) {
-            std::fputs(kUsage, stderr);
-            return kExitUsage;
-        }
-    }
-    const Statistics st = statisticsPass(list, state, resolved.view, o.selected);
+    ShownView v;
+    if (const auto failed = showView(o, kUsage, v)) return *failed;
+    const ScoreFileSettings& settings = v.settings;
+    const ViewState& state = v.state;
 
     // The checks in front of the dialog.
-    if (const char* refusal = entryPeriodRefusal(state.kind, list.start)) return refuse(refusal);
+    if (const char* refusal = entryPeriodRefusal(state.kind, v.list.start)) return refuse(refusal);
     const bool yearMode = state.kind == PeriodKind::Year;
 
     // The form as the dialog would show it, with the options typed over it.
@@ -160,7 +151,7 @@ int entryCommand(const std::vector<std::string>& args) {
     if (e.remove) {
         address = deletionAddress(form, period);
     } else {
-        const EntryFigures figures = entryFigures(st.summary);
+        const EntryFigures figures = entryFigures(v.stats.summary);
         if (const char* refusal = entryGamesRefusal(figures.games, yearMode)) return refuse(refusal);
         const EntryRandom random = e.seed ? seededEntryRandom(*e.seed) : systemEntryRandom();
         const auto code = entryCheckCode(figures, period, e.now.value_or(realMinutes()), random);

@@ -25,27 +25,15 @@ int htmlCommand(const std::vector<std::string>& args) {
         return kExitUsage;
     }
     const StatsOptions& o = *parsed;
-    const ScoreFileSettings settings = scoreFileSettings(o.path, o.readIni);
-    ScoreBook book;
-    if (const auto failed = loadBook(o.path, book)) return *failed;
-    const ResolvedView resolved = resolveView(o, settings);
-    const ViewState state = viewStateFor(o, resolved);
-
-    const ListResult list = listPass(book, state, resolved.view);
-    for (int i : o.selected) {
-        if (static_cast<std::size_t>(i) >= list.rows.size()) {
-            std::fputs(kUsage, stderr);
-            return kExitUsage;
-        }
-    }
-    const Statistics stats = statisticsPass(list, state, resolved.view, o.selected);
+    ShownView v;
+    if (const auto failed = showView(o, kUsage, v)) return *failed;
     HtmlPageSource source;
-    source.title = periodTitle(list, stats);
-    source.summary = stats.summary;
-    source.rows = &list.rows;
+    source.title = periodTitle(v.list, v.stats);
+    source.summary = v.stats.summary;
+    source.rows = &v.list.rows;
     source.selected = o.selected;
-    source.decimalPoint = resolved.view.decimalPoint;
-    source.colours = settings.Color;
+    source.decimalPoint = v.resolved.view.decimalPoint;
+    source.colours = v.settings.Color;
     const std::string page = htmlPage(source);
     // The page's own bytes: no conversion, no line ends of ours.
     if (std::fwrite(page.data(), 1, page.size(), stdout) != page.size() || std::fflush(stdout) != 0) {
