@@ -69,8 +69,10 @@ if [ "$windows" = yes ]; then
   # stopped again when the tests end.
   export WINEPREFIX="$PWD/build-win/wine" WINEDEBUG=-all
   [ -d "$WINEPREFIX" ] || { wineboot -i >/dev/null 2>&1 || true; }
+  # A start under wine fails now and then (error 1359) while its server
+  # restarts: a test program that fails is given one more run.
   status=0
-  (cd build-win && ctest --output-on-failure -j "$jobs") || status=$?
+  (cd build-win && ctest --output-on-failure -j "$jobs" --repeat until-pass:2) || status=$?
   wineserver -k 2>/dev/null || true
   unset WINEPREFIX WINEDEBUG
   echo "Windows: cross build $((built - started)) s, tests under wine $((SECONDS - built)) s"
