@@ -18,7 +18,7 @@ namespace {
 
 const char* const kUsage =
     "使い方: pinzo-cli entry FILE [view options] --name NAME [--team TEAM] [--sex 0|1|2] --password PW\n"
-    "  [--comment LINE]... [--rank point|avg|game] [--delete] [--now MINUTES] [--seed N]\n"
+    "  [--comment LINE]... [--rank point|avg|game] [--delete] [--now MINUTES] [--random N]\n"
     "  view options: as for pinzo-cli stats, without --rows. Team, sex and comment default to the\n"
     "  score file's settings; --now is minutes since 1970-01-01 UTC.\n";
 
@@ -34,7 +34,7 @@ struct Options {
     EntryRank rank = EntryRank::Point;
     bool remove = false;
     std::optional<long long> now;
-    std::optional<std::uint32_t> seed;
+    std::optional<std::uint32_t> randomStart;
 };
 
 std::optional<unsigned long long> number(const std::string& s, unsigned long long max) {
@@ -82,10 +82,10 @@ std::optional<Options> parse(const std::vector<std::string>& args) {
             const auto n = number(value().value_or(""), 1'000'000'000'000ULL);
             ok = n.has_value();
             if (ok) o.now = static_cast<long long>(*n);
-        } else if (a == "--seed") {
+        } else if (a == "--random") {
             const auto n = number(value().value_or(""), 0xFFFFFFFFULL);
             ok = n.has_value();
-            if (ok) o.seed = static_cast<std::uint32_t>(*n);
+            if (ok) o.randomStart = static_cast<std::uint32_t>(*n);
         } else if (a == "--rows") {
             ok = false;  // nothing here prints rows
         } else {
@@ -153,7 +153,7 @@ int entryCommand(const std::vector<std::string>& args) {
     } else {
         const EntryFigures figures = entryFigures(v.stats.summary);
         if (const char* refusal = entryGamesRefusal(figures.games, yearMode)) return refuse(refusal);
-        const EntryRandom random = e.seed ? seededEntryRandom(*e.seed) : systemEntryRandom();
+        const EntryRandom random = e.randomStart ? fixedEntryRandom(*e.randomStart) : systemEntryRandom();
         const auto code = entryCheckCode(figures, period, e.now.value_or(realMinutes()), random);
         if (!code) return refuse(entry_text::kFiguresMissing);
         address = registrationAddress(form, period, figures, *code);

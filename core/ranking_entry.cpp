@@ -94,13 +94,13 @@ int rankingValue(char c) {
     return at == std::string_view::npos ? 0 : static_cast<int>(at);
 }
 
-EntryRandom seededEntryRandom(std::uint32_t seed) {
-    auto engine = std::make_shared<std::mt19937>(seed);
-    // The engine's own numbers, so that a seed gives the same code everywhere.
+EntryRandom fixedEntryRandom(std::uint32_t start) {
+    auto engine = std::make_shared<std::mt19937>(start);
+    // The engine's own numbers, so that a start value gives the same code everywhere.
     return [engine](int bound) { return static_cast<int>((*engine)() % static_cast<std::uint32_t>(bound)); };
 }
 
-EntryRandom systemEntryRandom() { return seededEntryRandom(std::random_device{}()); }
+EntryRandom systemEntryRandom() { return fixedEntryRandom(std::random_device{}()); }
 
 EntryPeriod entryPeriod(Date reference, bool yearMode) {
     char year[16];

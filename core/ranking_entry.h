@@ -69,7 +69,7 @@ int rankingValue(char c);
 
 // Random numbers for the check code and the stored password: 0 .. bound-1.
 using EntryRandom = std::function<int(int bound)>;
-EntryRandom seededEntryRandom(std::uint32_t seed);
+EntryRandom fixedEntryRandom(std::uint32_t start);
 EntryRandom systemEntryRandom();
 
 enum class EntryRank { Point, Avg, Game };

@@ -324,16 +324,16 @@ TEST(RankingEntry, CheckCodeNeedsWholeNumbers) {
 
 TEST(RankingEntry, StoredPasswordRoundTripForEveryLength) {
     const std::string letters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-        const EntryRandom random = seededEntryRandom(seed);
+    for (std::uint32_t start = 1; start <= 40; ++start) {
+        const EntryRandom random = fixedEntryRandom(start);
         for (std::size_t length = 4; length <= 8; ++length) {
             std::string password;
-            for (std::size_t i = 0; i < length; ++i) password += letters[(seed * 7 + i * 13) % letters.size()];
+            for (std::size_t i = 0; i < length; ++i) password += letters[(start * 7 + i * 13) % letters.size()];
             const std::string stored = storedPassword(password, random);
             ASSERT_EQ(stored.size(), kStoredPasswordLength) << password;
             EXPECT_TRUE(std::all_of(stored.begin(), stored.end(),
                                     [](char c) { return svc::kAlphabet.find(c) != std::string_view::npos; }));
-            EXPECT_EQ(restoredPassword(stored), password) << password << " seed " << seed;
+            EXPECT_EQ(restoredPassword(stored), password) << password << " start " << start;
             EXPECT_EQ(stored.find(password), std::string::npos) << "not in plain sight";
         }
     }
@@ -355,18 +355,18 @@ TEST(RankingEntry, StoredPasswordLaidOut) {
 }
 
 TEST(RankingEntry, DamagedStoredFormsRestoreAsNoPassword) {
-    const std::string good = storedPassword("pass1234", seededEntryRandom(3));
+    const std::string good = storedPassword("pass1234", fixedEntryRandom(3));
     EXPECT_EQ(restoredPassword(""), "");
     EXPECT_EQ(restoredPassword(good.substr(0, 8)), "");
     EXPECT_EQ(restoredPassword(good + "x"), "");
     std::string longer = good;
     longer[4] = rankingDigit(61);  // says nine characters
     EXPECT_EQ(restoredPassword(longer), "");
-    EXPECT_EQ(storedPassword("abc", seededEntryRandom(1)), "") << "no stored form outside 4 to 8";
+    EXPECT_EQ(storedPassword("abc", fixedEntryRandom(1)), "") << "no stored form outside 4 to 8";
 }
 
 TEST(RankingEntry, SeededRandomIsRepeatable) {
-    const EntryRandom a = seededEntryRandom(42), b = seededEntryRandom(42);
+    const EntryRandom a = fixedEntryRandom(42), b = fixedEntryRandom(42);
     std::set<int> seen;
     for (int i = 0; i < 200; ++i) {
         const int n = a(62);
@@ -384,7 +384,7 @@ TEST(RankingEntry, RememberedAsTheSettingsKeepIt) {
     EntryForm form = validForm();
     form.team = "チーム";
     form.comment = {"今年も", "がんばる"};
-    rememberEntry(s, form, true, seededEntryRandom(9));
+    rememberEntry(s, form, true, fixedEntryRandom(9));
     EXPECT_EQ(s.Name, sjis("山田 太郎"));
     EXPECT_EQ(s.Team, sjis("チーム"));
     EXPECT_EQ(s.Sex, 1);
@@ -394,7 +394,7 @@ TEST(RankingEntry, RememberedAsTheSettingsKeepIt) {
 
     form.sex = 9;
     form.comment = {};
-    rememberEntry(s, form, false, seededEntryRandom(9));
+    rememberEntry(s, form, false, fixedEntryRandom(9));
     EXPECT_EQ(s.Sex, 0);
     EXPECT_TRUE(s.MonthComment.empty());
     EXPECT_EQ(s.YearComment.size(), 2u);

@@ -135,7 +135,7 @@ TEST(EntryBox, ShowsTheRememberedDataAndTheFigures) {
     s.Name = sjis("山田");
     s.Team = sjis("チーム");
     s.Sex = 2;
-    s.Password = storedPassword("pw12", seededEntryRandom(1));
+    s.Password = storedPassword("pw12", fixedEntryRandom(1));
     s.MonthComment = {sjis("今月も"), sjis("がんばる")};
     s.YearComment = {sjis("今年も")};
     Entry month(s);
@@ -371,7 +371,7 @@ TEST(EntryBox, ClosingKeepsItsPlaceAndNothingElse) {
     FixedClock clock{{2026, 12, 13}};
     EntrySettings s;
     s.Name = "old";
-    TEntryBox box({s, {2026, 11, 1}, false, entryFigures(november()), {}}, prompter, {&clock, {}, seededEntryRandom(1)});
+    TEntryBox box({s, {2026, 11, 1}, false, entryFigures(november()), {}}, prompter, {&clock, {}, fixedEntryRandom(1)});
     box.show();
     child<QLineEdit>(box, "NameEdit")->setText(q("new"));
     box.move(120, 90);
