@@ -12,6 +12,8 @@ std::optional<int> loadBook(const std::string& path, ScoreBook& book) {
     const LoadResult r = loadScoreFile(pathFromUtf8(path), book);
     switch (r.status) {
         case LoadStatus::Loaded:
+            // On stderr, so that what a command prints stays as scripts read it.
+            if (r.fromUtf8) std::fprintf(stderr, "%s\n", score_file_text::kOpenedFromUtf8);
             return std::nullopt;
         case LoadStatus::CannotOpen:
             std::fprintf(stderr, "%s\n", score_file_text::kCannotRead);

@@ -19,7 +19,8 @@ inline constexpr const char* kNoIniOption = "--no-ini";
 
 // path is UTF-8, as the arguments are.
 // Loads the score file. On failure prints the program's message on stderr
-// and returns the exit code.
+// and returns the exit code; a file read converted from UTF-8 is told on
+// stderr as well.
 std::optional<int> loadBook(const std::string& path, ScoreBook& book);
 
 // The score file's own settings, or the defaults with readIni false or

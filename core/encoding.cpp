@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace pinzo {
 
@@ -133,6 +134,142 @@ std::optional<std::string> utf8ToCp932(std::string_view text) {
         out += static_cast<char>(bytes & 0xFF);
     }
     return out;
+}
+
+namespace {
+
+bool hasCp932Pair(unsigned lead, unsigned trail) {
+    const int k = static_cast<int>(trail) - cp932::kFirstTrail;
+    return k >= 0 && k < cp932::kTrails && cp932::kDouble[cp932::kLeadRow[lead]][k] != 0;
+}
+
+// Eight bytes at once while none is above 0x7F or a Ctrl-Z: most of a
+// score file is digits, commas and spaces.
+std::size_t plainAsciiRun(const unsigned char* p, std::size_t n) {
+    constexpr std::uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        const std::uint64_t z = w ^ (ones * 0x1A);
+        if ((w & highs) != 0 || ((z - ones) & ~z & highs) != 0) break;
+    }
+    return i;
+}
+
+// Whether the bytes are the first of a UTF-8 character still incomplete.
+bool couldBeginUtf8(std::string_view s) {
+    const auto b = static_cast<unsigned char>(s[0]);
+    const std::size_t length = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+    if (s.size() >= length) return false;
+    for (std::size_t k = 1; k < s.size(); ++k) {
+        if ((static_cast<unsigned char>(s[k]) & 0xC0) != 0x80) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void Cp932Check::feed(std::string_view chunk) {
+    if (!valid_ || ended_) return;
+    const auto* p = reinterpret_cast<const unsigned char*>(chunk.data());
+    const std::size_t n = chunk.size();
+    std::size_t i = 0;
+    if (lead_ >= 0 && n > 0) {
+        if (!hasCp932Pair(static_cast<unsigned>(lead_), p[0])) {
+            valid_ = false;
+            return;
+        }
+        lead_ = -1;
+        i = 1;
+    }
+    while (i < n) {
+        i += plainAsciiRun(p + i, n - i);
+        if (i >= n) break;
+        const unsigned b = p[i];
+        if (b == 0x1A) {
+            ended_ = true;
+            return;
+        }
+        if (cp932::kSingle[b] != cp932::kNoChar) {
+            ++i;
+            continue;
+        }
+        if (cp932::kLeadRow[b] < 0) {
+            valid_ = false;
+            return;
+        }
+        if (i + 1 == n) {
+            lead_ = static_cast<int>(b);
+            return;
+        }
+        if (!hasCp932Pair(b, p[i + 1])) {
+            valid_ = false;
+            return;
+        }
+        i += 2;
+    }
+}
+
+void Utf8Check::feed(std::string_view chunk) {
+    if (!valid_ || ended_) return;
+    std::size_t i = 0;
+    char32_t cp;
+    // First the character the last piece cut.
+    while (!pending_.empty() && i < chunk.size()) {
+        pending_ += chunk[i++];
+        std::size_t at = 0;
+        if (nextCodePoint(pending_, at, cp)) {
+            pending_.clear();
+        } else if (!couldBeginUtf8(pending_)) {
+            valid_ = false;
+            return;
+        }
+    }
+    const auto* p = reinterpret_cast<const unsigned char*>(chunk.data());
+    while (i < chunk.size()) {
+        if (p[i] < 0x80) {
+            if (p[i] == 0x1A) {
+                ended_ = true;
+                return;
+            }
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        if (nextCodePoint(chunk, i, cp)) continue;
+        const std::string_view tail = chunk.substr(start);
+        if (!couldBeginUtf8(tail)) {
+            valid_ = false;
+            return;
+        }
+        pending_ = std::string(tail);
+        return;
+    }
+}
+
+bool isCp932Text(std::string_view bytes) {
+    Cp932Check check;
+    check.feed(bytes);
+    return check.valid();
+}
+
+bool isUtf8Text(std::string_view text) {
+    Utf8Check check;
+    check.feed(text);
+    return check.valid();
+}
+
+std::size_t wholeUtf8Prefix(std::string_view text) {
+    std::size_t end = text.size();
+    // Back over at most three continuation bytes to the start of the last character.
+    std::size_t start = end;
+    while (start > 0 && end - start < 4 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80) --start;
+    if (start == 0) return end;
+    const std::size_t lead = start - 1;
+    const auto b = static_cast<unsigned char>(text[lead]);
+    const std::size_t length = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    return end - lead >= length ? end : lead;
 }
 
 }  // namespace pinzo

@@ -19,4 +19,39 @@ std::string cp932ToUtf8(std::string_view bytes);
 // input is not UTF-8.
 std::optional<std::string> utf8ToCp932(std::string_view text);
 
+// Whether bytes fed in pieces are CP932 text in which every character has a
+// Unicode form. Nothing after a Ctrl-Z counts: text mode ends the file there.
+class Cp932Check {
+public:
+    void feed(std::string_view chunk);
+    // The verdict once everything is fed; a lone lead byte at the end fails.
+    bool valid() const { return valid_ && (ended_ || lead_ < 0); }
+    // False as soon as a fault is seen.
+    bool validSoFar() const { return valid_; }
+
+private:
+    bool valid_ = true;
+    bool ended_ = false;
+    int lead_ = -1;  // a lead byte at the end of the last piece
+};
+
+// The same for UTF-8: well-formed, no overlong form or surrogate.
+class Utf8Check {
+public:
+    void feed(std::string_view chunk);
+    bool valid() const { return valid_ && pending_.empty(); }
+    bool validSoFar() const { return valid_; }
+
+private:
+    bool valid_ = true;
+    bool ended_ = false;
+    std::string pending_;  // a character cut by the end of the last piece
+};
+
+bool isCp932Text(std::string_view bytes);
+bool isUtf8Text(std::string_view text);
+
+// The length of text without a last character that its end cuts short.
+std::size_t wholeUtf8Prefix(std::string_view text);
+
 }  // namespace pinzo

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "core/dates.h"
+#include "core/encoding.h"
 #include "core/text_lines.h"
 
 namespace pinzo {
@@ -32,6 +33,8 @@ const char* loadCodeText(LoadCode code) {
             return "スコアデータが正しくありません。";
         case LoadCode::TooLarge:
             return "スコアファイルが大きすぎます。";
+        case LoadCode::NoShiftJisForm:
+            return "Shift-JISで表せない文字があります。";
         case LoadCode::None:
             break;
     }
@@ -243,8 +246,10 @@ LoadResult readScoreBook(std::string_view bytes, ScoreBook& book, const LoadProg
     return parser.finish(book);
 }
 
-LoadResult loadScoreFile(const fs::path& path, ScoreBook& book, const LoadProgress& progress) {
-    book.clear();
+namespace {
+
+// Reads the file as Shift-JIS; sjis sees every byte that was read.
+LoadResult loadShiftJis(const fs::path& path, ScoreBook& book, const LoadProgress& progress, Cp932Check& sjis) {
     std::uint64_t size = 0;
     ScoreFileParser parser(progress, 0);
     LineSplitter splitter;
@@ -257,6 +262,7 @@ LoadResult loadScoreFile(const fs::path& path, ScoreBook& book, const LoadProgre
                 parser.begin(size);
                 started = true;
             }
+            sjis.feed(chunk);
             more = splitter.feed(chunk, parser);
             // A long first line is no date line: no need to read the rest of
             // a file that is no score file.
@@ -272,13 +278,95 @@ LoadResult loadScoreFile(const fs::path& path, ScoreBook& book, const LoadProgre
     return parser.finish(book);
 }
 
+constexpr std::string_view kUtf8Bom = "\xef\xbb\xbf";
+
+// Reads the file as UTF-8, each line converted to Shift-JIS before the
+// usual checks. Nothing when the file is no UTF-8 either.
+std::optional<LoadResult> loadUtf8(const fs::path& path, ScoreBook& book, const LoadProgress& progress) {
+    std::uint64_t size = 0;
+    ScoreFileParser parser(progress, 0);
+    LineSplitter splitter;
+    Utf8Check utf8;
+    bool started = false;
+    bool parsing = true;
+    bool hugeFirstLine = false;
+    int lineNumber = 0;
+    int noFormLine = 0;
+    auto sink = [&](const TextLine& l) {
+        ++lineNumber;
+        std::string_view text = l.head;
+        std::size_t length = l.length;
+        if (lineNumber == 1 && text.starts_with(kUtf8Bom)) {
+            text.remove_prefix(kUtf8Bom.size());
+            length -= kUtf8Bom.size();
+        }
+        // A long line comes as its head only: without the character cut there.
+        const std::size_t rest = length - text.size();
+        if (rest > 0) text = text.substr(0, wholeUtf8Prefix(text));
+        const std::optional<std::string> converted = utf8ToCp932(text);
+        if (!converted) {
+            noFormLine = lineNumber;
+            return false;
+        }
+        return parser(TextLine{*converted, converted->size() + rest, l.end});
+    };
+    const ReadStatus read = readFileChunks(
+        path,
+        [&](std::string_view chunk) {
+            if (!started) {
+                parser.begin(size);
+                started = true;
+            }
+            utf8.feed(chunk);
+            if (!utf8.validSoFar()) return false;
+            if (!parsing) return true;
+            parsing = splitter.feed(chunk, sink);
+            if (parsing && parser.atFirstLine() && splitter.pendingLength() > kUtf8Bom.size() + kDateLineBytes + 1) {
+                parser.firstLineIsNoDate();
+                hugeFirstLine = true;
+                return false;
+            }
+            // After a fault the rest is read only to learn whether it is UTF-8.
+            return true;
+        },
+        &size);
+    if (read != ReadStatus::Read) return LoadResult{LoadStatus::CannotOpen, LoadCode::None, 0};
+    if (!hugeFirstLine && !utf8.valid()) return std::nullopt;
+    if (parsing) splitter.finish(sink);
+    if (noFormLine > 0) {
+        book.clear();
+        return LoadResult{LoadStatus::BadContent, LoadCode::NoShiftJisForm, noFormLine, true};
+    }
+    LoadResult r = parser.finish(book);
+    r.fromUtf8 = true;
+    return r;
+}
+
+}  // namespace
+
+LoadResult loadScoreFile(const fs::path& path, ScoreBook& book, const LoadProgress& progress) {
+    book.clear();
+    Cp932Check sjis;
+    const LoadResult r = loadShiftJis(path, book, progress, sjis);
+    // Shift-JIS is checked only as far as it was read: a fault found before
+    // any byte that is no Shift-JIS stands as it is.
+    if (r.status == LoadStatus::CannotOpen || sjis.valid() || (r.status != LoadStatus::Loaded && sjis.validSoFar())) {
+        return r;
+    }
+    ScoreBook converted;
+    const std::optional<LoadResult> u = loadUtf8(path, converted, progress);
+    if (!u || u->status == LoadStatus::CannotOpen) return r;
+    book = std::move(converted);
+    return *u;
+}
+
 std::string loadErrorText(std::string_view pathText, LoadCode code, int line) {
     std::string text(pathText);
     text += score_file_text::kOfPath;
     text += '\n';
     if (code == LoadCode::TooLarge) {
         text += loadCodeText(code);
-    } else if (line == 1) {
+    } else if (line == 1 && code != LoadCode::NoShiftJisForm) {
         text += score_file_text::kWrongFormat;
     } else {
         text += std::to_string(line);

@@ -22,6 +22,7 @@ inline constexpr const char* kCannotWrite = "スコアファイルを書き込�
 inline constexpr const char* kReading = "スコアファイルを読み込み中です...";
 inline constexpr const char* kWriting = "スコアファイルを書き込み中です...";
 inline constexpr const char* kOpened = "スコアファイルを開きました。";
+inline constexpr const char* kOpenedFromUtf8 = "UTF-8のスコアファイルをShift-JISに変換して読み込みました。";
 inline constexpr const char* kSaved = "スコアファイルを保存しました。";
 inline constexpr const char* kSavedWithoutBackup =
     "スコアファイルを保存しました。バックアップファイルは作成できませんでした。";
@@ -47,6 +48,8 @@ enum class LoadCode {
     BadSeparator = 7,
     BadScoreLine = 8,
     TooLarge = 9,
+    // A UTF-8 file holds a character that Shift-JIS cannot write.
+    NoShiftJisForm = 10,
 };
 
 // The text of a load error code, "日付ではありません。" and so on.
@@ -58,6 +61,8 @@ struct LoadResult {
     LoadStatus status = LoadStatus::Loaded;
     LoadCode code = LoadCode::None;
     int line = 0;  // 1-based line of the file where the fault lies
+    // The file was not Shift-JIS but UTF-8, and was read converted.
+    bool fromUtf8 = false;
 };
 
 // Called after every 16th page record and once at the end, with the bytes
@@ -71,12 +76,13 @@ std::uint64_t progressDivisor(std::uint64_t size);
 // Clears the book and fills it from the bytes of a score file. On a content
 // error the book is left empty.
 LoadResult readScoreBook(std::string_view bytes, ScoreBook& book, const LoadProgress& progress = {});
-// The same from a file, read in chunks.
+// The same from a file, read in chunks. A file that is not Shift-JIS but is
+// UTF-8 (with or without a byte-order mark) is read converted to Shift-JIS.
 LoadResult loadScoreFile(const std::filesystem::path& path, ScoreBook& book, const LoadProgress& progress = {});
 
 // The box text for a content error: path, " の", a line feed, then the
 // line number and the code's text (only the text for code 9, and
-// "ファイル形式が違います。" for any fault on line 1). pathText is UTF-8.
+// "ファイル形式が違います。" for any other fault on line 1). pathText is UTF-8.
 std::string loadErrorText(std::string_view pathText, LoadCode code, int line);
 
 // The file's bytes for the book: key lines cut to their eight date

@@ -41,6 +41,28 @@ TEST(CliCheck, ReportsContentErrorsAsTheErrorBoxDoes) {
     }
 }
 
+// A UTF-8 file is counted converted, and told so apart from the count.
+TEST(CliCheck, ReadsUtf8FilesConvertedAndSaysSo) {
+    const struct {
+        const char* file;
+        int exitCode;
+        std::string out;
+        std::string err;  // after the path for an error
+    } cases[] = {
+        {"utf8_with_bom.txt", 0, "2\n", "UTF-8のスコアファイルをShift-JISに変換して読み込みました。\n"},
+        {"utf8_no_bom.txt", 0, "2\n", "UTF-8のスコアファイルをShift-JISに変換して読み込みました。\n"},
+        {"shift_jis_also_utf8.txt", 0, "1\n", ""},
+        {"utf8_no_shift_jis_form.txt", 1, "", " の\n17行目で Shift-JISで表せない文字があります。\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = fixtures + "/" + c.file;
+        const CliRun r = runCli("check '" + path + "'");
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.file;
+        EXPECT_EQ(r.out, c.out) << c.file;
+        EXPECT_EQ(r.err, c.exitCode == 0 ? c.err : path + c.err) << c.file;
+    }
+}
+
 TEST(CliCheck, ReportsAFileThatCannotBeOpened) {
     const CliRun r = runCli("check '" + fixtures + "/no such file.txt'");
     EXPECT_EQ(r.exitCode, 2);

@@ -156,6 +156,78 @@ TEST(Encoding, EveryLeadTrailPairAsTheGoldenFileSays) {
     EXPECT_EQ(unexpected, 0);
 }
 
+// A byte that begins no CP932 character is what the converter shows as U+FFFD;
+// every other pair reads whole.
+TEST(Encoding, Cp932CheckAgreesWithTheConverter) {
+    int mismatches = 0;
+    auto compare = [&](const std::string& s) {
+        const bool whole = cp932ToUtf8(s).find("\xef\xbf\xbd") == std::string::npos;
+        if (isCp932Text(s) != whole && ++mismatches < 20) ADD_FAILURE() << hexBytes(s);
+    };
+    for (int a = 0; a < 256; ++a) {
+        if (a == 0x1A) continue;
+        compare(std::string(1, static_cast<char>(a)));
+        for (int b = 0; b < 256; ++b) {
+            if (b != 0x1A) compare(std::string{static_cast<char>(a), static_cast<char>(b)});
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_TRUE(isCp932Text("ab\x1a\xff")) << "nothing after a Ctrl-Z counts";
+    EXPECT_FALSE(isCp932Text("\xef\xbb\xbf" "2024")) << "a UTF-8 byte-order mark";
+}
+
+// A file is read in pieces: a character cut by a piece's end is judged with
+// the next piece, with the verdict of the whole text.
+TEST(Encoding, ChecksFedInPiecesJudgeAsTheWholeText) {
+    const struct {
+        std::string text;
+        bool cp932;
+        bool utf8;
+    } cases[] = {
+        {"20240105\r\n189", true, true},
+        {test::sjis("ラウンドワン梅田店"), true, false},
+        {"ラウンドワン梅田店 練習", false, true},
+        {"\xef\xbb\xbf" "20240105", false, true},
+        {"梅田🎳", false, true},
+        {"\xc5\xb6\xc4\xb3", true, true},  // ﾅｶﾄｳ, and two Latin letters
+        {"a\x82", false, false},              // a lead byte at the end
+        {"a\xe3\x81", true, false},  // a UTF-8 character cut at the end, a CP932 pair
+        {"\xe0\x80\x80", false, false},      // overlong
+        {"\xed\xa0\x80", false, false},      // surrogate
+        {"\xf4\x90\x80\x80", false, false},  // beyond U+10FFFF
+        {"\xe3\x81\x1a", true, false},  // Ctrl-Z inside a UTF-8 character, after a CP932 pair
+        {"\xe3\x81\x82\x1a\xff", false, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isCp932Text(c.text), c.cp932) << hexBytes(c.text);
+        EXPECT_EQ(isUtf8Text(c.text), c.utf8) << hexBytes(c.text);
+        for (std::size_t a = 0; a <= c.text.size(); ++a) {
+            for (std::size_t b = a; b <= c.text.size(); ++b) {
+                Cp932Check sj;
+                Utf8Check u8;
+                for (const std::string_view piece : {std::string_view(c.text).substr(0, a),
+                                                     std::string_view(c.text).substr(a, b - a),
+                                                     std::string_view(c.text).substr(b)}) {
+                    sj.feed(piece);
+                    u8.feed(piece);
+                }
+                EXPECT_EQ(sj.valid(), c.cp932) << hexBytes(c.text) << " cut at " << a << ", " << b;
+                EXPECT_EQ(u8.valid(), c.utf8) << hexBytes(c.text) << " cut at " << a << ", " << b;
+            }
+        }
+    }
+}
+
+TEST(Encoding, WholeUtf8PrefixDropsACutCharacter) {
+    const std::string t = "aあ🎳";
+    EXPECT_EQ(wholeUtf8Prefix(t), t.size());
+    for (std::size_t cut = 1; cut <= t.size(); ++cut) {
+        const std::size_t expected = cut < 4 ? 1 : cut < 8 ? 4 : 8;
+        EXPECT_EQ(wholeUtf8Prefix(std::string_view(t).substr(0, cut)), cut == t.size() ? t.size() : expected) << cut;
+    }
+    EXPECT_EQ(wholeUtf8Prefix(""), 0u);
+}
+
 #if defined(__GLIBC__)
 
 // The converter the program used before its own table, in the same loop.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/dates.h"
+#include "core/encoding.h"
 #include "tests/core/test_support.h"
 
 namespace pinzo {
@@ -279,6 +280,124 @@ TEST(ScoreFileReader, StopsReadingAFirstLineThatCannotBeADate) {
     EXPECT_EQ(loadScoreFile(path, book).code, LoadCode::NotADate) << "nine bytes";
     writeBytes(path, record("20240105"));
     EXPECT_EQ(loadScoreFile(path, book).status, LoadStatus::Loaded);
+}
+
+const std::string fixtures = PINZO_FIXTURES;
+
+// Files from today's editors: not Shift-JIS, but UTF-8 with or without a
+// byte-order mark. They are read converted, and saved as Shift-JIS.
+TEST(ScoreFileReader, ReadsAUtf8FileConvertedToShiftJis) {
+    for (const char* name : {"utf8_with_bom.txt", "utf8_no_bom.txt"}) {
+        const auto path = fixtures + "/" + name;
+        ASSERT_FALSE(isCp932Text(readBytes(path))) << name;
+        ScoreBook book;
+        const LoadResult r = loadScoreFile(path, book);
+        ASSERT_EQ(r.status, LoadStatus::Loaded) << name;
+        EXPECT_TRUE(r.fromUtf8) << name;
+        ASSERT_EQ(book.pageCount(), 2) << name;
+        const auto& lines = book.lines();
+        EXPECT_EQ(lines[0], "202401051") << name;
+        EXPECT_EQ(lines[1], sjis("ラウンドワン梅田店")) << name;
+        EXPECT_EQ(lines[2], sjis("練習")) << name;
+        EXPECT_EQ(lines[3], "189,201, 95") << name;
+        EXPECT_EQ(lines[4], sjis("調子よし、次は２００アップ")) << name;
+        EXPECT_EQ(lines[14], sjis("リーグ戦")) << name;
+
+        TempDir dir;
+        ASSERT_EQ(saveScoreFile(dir / "saved.txt", book), SaveStatus::Saved);
+        const std::string saved = readBytes(dir / "saved.txt");
+        EXPECT_TRUE(isCp932Text(saved));
+        EXPECT_EQ(saved, scoreFileBytes(book));
+        ScoreBook again;
+        const LoadResult reread = loadScoreFile(dir / "saved.txt", again);
+        EXPECT_FALSE(reread.fromUtf8);
+        EXPECT_EQ(again.lines(), book.lines());
+    }
+}
+
+TEST(ScoreFileReader, AUtf8CharacterWithoutShiftJisFormNamesItsLine) {
+    const auto path = fixtures + "/utf8_no_shift_jis_form.txt";
+    ScoreBook book;
+    const LoadResult r = loadScoreFile(path, book);
+    EXPECT_EQ(r.status, LoadStatus::BadContent);
+    EXPECT_EQ(r.code, LoadCode::NoShiftJisForm);
+    EXPECT_EQ(r.line, 17);
+    EXPECT_EQ(book.lineCount(), 0);
+    EXPECT_EQ(loadErrorText("s.txt", r.code, r.line), "s.txt の\n17行目で Shift-JISで表せない文字があります。");
+    // Even on the first line the line is named: the file is a score file.
+    EXPECT_EQ(loadErrorText("s.txt", LoadCode::NoShiftJisForm, 1), "s.txt の\n1行目で Shift-JISで表せない文字があります。");
+
+    TempDir dir;
+    const struct {
+        const char* what;
+        std::string bytes;
+        LoadCode code;
+        int line;
+    } cases[] = {
+        // The first fault in the file wins, whichever kind it is.
+        {"fault before the character", record("20240105", "189;201") + record("20240106", "189", "梅田🎳"),
+         LoadCode::BadSeparator, 4},
+        {"character before the fault", record("20240105", "189", "梅田🎳") + record("20240106", "189;201"),
+         LoadCode::NoShiftJisForm, 2},
+        {"fault in a converted line", record("20240105", "189", "梅田") + record("20240106", "301"),
+         LoadCode::BadGame, 16},
+        {"byte-order mark and no date", "\xef\xbb\xbf" + record("2024/01/05", "189", "梅田"), LoadCode::NotADate, 1},
+    };
+    for (const auto& c : cases) {
+        writeBytes(dir / "u.txt", c.bytes);
+        const LoadResult e = loadScoreFile(dir / "u.txt", book);
+        EXPECT_EQ(e.status, LoadStatus::BadContent) << c.what;
+        EXPECT_EQ(e.code, c.code) << c.what;
+        EXPECT_EQ(e.line, c.line) << c.what;
+    }
+}
+
+TEST(ScoreFileReader, AShiftJisFileIsNeverConverted) {
+    // Bytes that are Shift-JIS and UTF-8 at once are read as Shift-JIS.
+    const auto path = fixtures + "/shift_jis_also_utf8.txt";
+    const std::string bytes = readBytes(path);
+    ASSERT_TRUE(isUtf8Text(bytes));
+    ScoreBook book;
+    const LoadResult r = loadScoreFile(path, book);
+    ASSERT_EQ(r.status, LoadStatus::Loaded);
+    EXPECT_FALSE(r.fromUtf8);
+    EXPECT_EQ(book.lines()[1], sjis("ﾅｶﾄｳ"));
+    EXPECT_EQ(scoreFileBytes(book), bytes);
+
+    // Neither Shift-JIS nor UTF-8: read as it always was, bytes untouched.
+    TempDir dir;
+    const std::string broken = record("20240105", "189", "C\xff\xfe");
+    writeBytes(dir / "b.txt", broken);
+    const LoadResult b = loadScoreFile(dir / "b.txt", book);
+    ASSERT_EQ(b.status, LoadStatus::Loaded);
+    EXPECT_FALSE(b.fromUtf8);
+    EXPECT_EQ(book.lines()[1], "C\xff\xfe");
+    // So is its content error.
+    writeBytes(dir / "b.txt", broken + record("20240106", "189;"));
+    const LoadResult be = loadScoreFile(dir / "b.txt", book);
+    EXPECT_EQ(be.code, LoadCode::BadScoreLine);
+    EXPECT_EQ(be.line, 16);
+}
+
+// Characters cut by the reader's chunk ends, and a line longer than the
+// splitter keeps, read the same as the Shift-JIS file they convert to.
+TEST(ScoreFileReader, AUtf8FileLargerThanAChunkReadsAsItsShiftJisForm) {
+    std::string utf8;
+    for (int i = 0; i < 3000; ++i) {
+        std::string memo;
+        for (int k = 0; k < i % 40; ++k) memo += "梅";
+        utf8 += record(nthDate(i % 3000), "100,200,300", i % 2 ? "梅田" : "C", "練習", {memo, std::string(i % 7, 'x')});
+    }
+    utf8 += record("20240105", "189", "C", "E", {std::string(9000, 'a') + "梅" + std::string(5000, 'b')});
+    TempDir dir;
+    writeBytes(dir / "u.txt", utf8);
+    ScoreBook fromUtf8;
+    const LoadResult r = loadScoreFile(dir / "u.txt", fromUtf8);
+    ASSERT_EQ(r.status, LoadStatus::Loaded) << static_cast<int>(r.code) << " at " << r.line;
+    EXPECT_TRUE(r.fromUtf8);
+    ScoreBook fromShiftJis;
+    ASSERT_EQ(readScoreBook(sjis(utf8), fromShiftJis).status, LoadStatus::Loaded);
+    EXPECT_EQ(fromUtf8.lines(), fromShiftJis.lines());
 }
 
 TEST(ScoreFileWriter, WritesTheBookBackByteForByte) {
