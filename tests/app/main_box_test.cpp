@@ -40,6 +40,8 @@
 #include "app/score_list_model.h"
 #include "app/score_list_view.h"
 #include "chart/chart_widget.h"
+#include "core/encoding.h"
+#include "core/score_file.h"
 #include "core/ranking_entry.h"
 #include "dialogs/chart_box.h"
 #include "dialogs/html_box.h"
@@ -276,6 +278,44 @@ TEST_F(MainBoxTest, StartedInTheRootFolderTheShippedSampleIsOffered) {
     EXPECT_EQ(b.windowTitle(), q("ピンゾー Ver.4.50 - sample.txt"));
     EXPECT_EQ(b.book().pageCount(), 300);
     EXPECT_TRUE(b.modified());
+}
+
+TEST_F(MainBoxTest, AUtf8FileOpensConvertedAndIsSavedAsShiftJis) {
+    const fs::path utf8 = dir / "work" / "utf8.txt";
+    fs::create_directories(utf8.parent_path());
+    fs::copy_file(fs::path(PINZO_FIXTURES) / "utf8_with_bom.txt", utf8);
+    const std::string original = test::readBytes(utf8);
+    TMainBox& b = start();
+    files.open = test::qpath(utf8);
+    b.OpenFileActionExecute();
+    EXPECT_TRUE(prompter.boxes.empty());
+    EXPECT_EQ(b.statusText(), q("UTF-8のスコアファイルをShift-JISに変換して読み込みました。"));
+    EXPECT_EQ(b.windowTitle(), q("ピンゾー Ver.4.50 - utf8.txt"));
+    ASSERT_EQ(b.book().pageCount(), 2);
+    EXPECT_EQ(b.book().lines()[1], test::sjis("ラウンドワン梅田店"));
+    EXPECT_TRUE(b.action("SaveFileAction")->isEnabled());
+
+    ASSERT_TRUE(b.document().write());
+    EXPECT_EQ(test::readBytes(utf8), scoreFileBytes(b.book()));
+    EXPECT_TRUE(isCp932Text(test::readBytes(utf8)));
+    EXPECT_EQ(test::readBytes(dir / "work" / "utf8.bak"), original) << "the UTF-8 file is kept as the backup";
+    EXPECT_EQ(b.statusText(), q("スコアファイルを保存しました。"));
+}
+
+TEST_F(MainBoxTest, AUtf8CharacterWithoutShiftJisFormGetsTheLoadErrorBox) {
+    const fs::path file = fs::path(PINZO_FIXTURES) / "utf8_no_shift_jis_form.txt";
+    TMainBox& b = start();
+    prompter.answers = {0};
+    files.open = test::qpath(file);
+    b.OpenFileActionExecute();
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0].kind, q("retry"));
+    EXPECT_EQ(prompter.boxes[0].text,
+              test::qpath(file) + q(" の\n17行目で Shift-JISで表せない文字があります。"));
+    EXPECT_EQ(prompter.boxes[0].caption, q("読み込みエラー"));
+    EXPECT_EQ(b.statusText(), q("スコアファイルを読み込みできません。"));
+    EXPECT_TRUE(b.book().empty());
+    EXPECT_TRUE(b.scoreFilePath().isEmpty());
 }
 
 TEST_F(MainBoxTest, ALoadErrorOffersRetryThenCancelLeavesAnEmptyBook) {
