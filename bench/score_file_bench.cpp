@@ -10,6 +10,7 @@
 
 #include "bench/baseline.h"
 #include "bench/book_generator.h"
+#include "core/encoding.h"
 #include "core/score_file.h"
 
 namespace {
@@ -76,6 +77,41 @@ void BM_LoadScoreFile(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadScoreFile)->Unit(benchmark::kMicrosecond);
+
+// What telling Shift-JIS from UTF-8 adds to every load: the Shift-JIS
+// check over the whole file, against BM_Baseline_SplitLines.
+void BM_Cp932Check(benchmark::State& state) {
+    const std::string& bytes = largestBook();
+    for (auto _ : state) {
+        pinzo::Cp932Check check;
+        check.feed(bytes);
+        if (!check.valid()) state.SkipWithError("not Shift-JIS");
+        benchmark::DoNotOptimize(check);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_Cp932Check)->Unit(benchmark::kMicrosecond);
+
+// The same book saved by a UTF-8 editor: read twice, the second time converted.
+void BM_LoadUtf8ScoreFile(benchmark::State& state) {
+    static const std::filesystem::path path = [] {
+        auto p = std::filesystem::temp_directory_path() / "pinzo-bench-largest-utf8.txt";
+        const std::string utf8 = pinzo::cp932ToUtf8(largestBook());
+        std::FILE* f = std::fopen(p.c_str(), "wb");
+        std::fwrite(utf8.data(), 1, utf8.size(), f);
+        std::fclose(f);
+        return p;
+    }();
+    pinzo::ScoreBook book;
+    for (auto _ : state) {
+        const auto r = pinzo::loadScoreFile(path, book);
+        if (r.status != pinzo::LoadStatus::Loaded || !r.fromUtf8 || book.pageCount() != 5000) {
+            state.SkipWithError("not loaded converted");
+        }
+        benchmark::DoNotOptimize(book.lines().data());
+    }
+}
+BENCHMARK(BM_LoadUtf8ScoreFile)->Unit(benchmark::kMicrosecond);
 
 void BM_Baseline_ConcatenateLines(benchmark::State& state) {
     const auto lines = splitLines(largestBook());

@@ -138,23 +138,35 @@ std::optional<std::string> utf8ToCp932(std::string_view text) {
 
 namespace {
 
-bool hasCp932Pair(unsigned lead, unsigned trail) {
-    const int k = static_cast<int>(trail) - cp932::kFirstTrail;
-    return k >= 0 && k < cp932::kTrails && cp932::kDouble[cp932::kLeadRow[lead]][k] != 0;
-}
-
-// Eight bytes at once while none is above 0x7F or a Ctrl-Z: most of a
-// score file is digits, commas and spaces.
-std::size_t plainAsciiRun(const unsigned char* p, std::size_t n) {
-    constexpr std::uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, p + i, 8);
-        const std::uint64_t z = w ^ (ones * 0x1A);
-        if ((w & highs) != 0 || ((z - ones) & ~z & highs) != 0) break;
+// Byte kinds and the pairs that hold a character, as flat tables: the
+// check runs over every byte of every file that is loaded.
+struct Cp932Kinds {
+    enum Kind : std::uint8_t { Single, Lead, Bad };
+    std::array<Kind, 256> kind{};
+    std::array<std::uint64_t, 0x10000 / 64> pair{};
+    bool hasPair(unsigned lead, unsigned trail) const {
+        const unsigned at = lead << 8 | trail;
+        return (pair[at / 64] >> (at % 64) & 1) != 0;
     }
-    return i;
+};
+
+const Cp932Kinds& cp932Kinds() {
+    static const Cp932Kinds kinds = [] {
+        Cp932Kinds k;
+        for (unsigned b = 0; b < 256; ++b) {
+            k.kind[b] = cp932::kSingle[b] != cp932::kNoChar ? Cp932Kinds::Single
+                        : cp932::kLeadRow[b] >= 0           ? Cp932Kinds::Lead
+                                                            : Cp932Kinds::Bad;
+            if (k.kind[b] != Cp932Kinds::Lead) continue;
+            for (int t = 0; t < cp932::kTrails; ++t) {
+                if (cp932::kDouble[cp932::kLeadRow[b]][t] == 0) continue;
+                const unsigned at = b << 8 | static_cast<unsigned>(cp932::kFirstTrail + t);
+                k.pair[at / 64] |= std::uint64_t{1} << (at % 64);
+            }
+        }
+        return k;
+    }();
+    return kinds;
 }
 
 // Whether the bytes are the first of a UTF-8 character still incomplete.
@@ -172,38 +184,57 @@ bool couldBeginUtf8(std::string_view s) {
 
 void Cp932Check::feed(std::string_view chunk) {
     if (!valid_ || ended_) return;
+    const Cp932Kinds& k = cp932Kinds();
     const auto* p = reinterpret_cast<const unsigned char*>(chunk.data());
     const std::size_t n = chunk.size();
+    std::size_t end = n;
+    if (const void* z = std::memchr(p, 0x1A, n)) {
+        end = static_cast<std::size_t>(static_cast<const unsigned char*>(z) - p);
+        ended_ = true;
+    }
     std::size_t i = 0;
     if (lead_ >= 0 && n > 0) {
-        if (!hasCp932Pair(static_cast<unsigned>(lead_), p[0])) {
+        if (end == 0 || !k.hasPair(static_cast<unsigned>(lead_), p[0])) {
             valid_ = false;
             return;
         }
         lead_ = -1;
         i = 1;
     }
-    while (i < n) {
-        i += plainAsciiRun(p + i, n - i);
-        if (i >= n) break;
-        const unsigned b = p[i];
-        if (b == 0x1A) {
-            ended_ = true;
-            return;
+    constexpr std::uint64_t highs = 0x8080808080808080u;
+    while (i < end) {
+        // Eight bytes at once while none is above 0x7F: most of a score file
+        // is digits, commas and spaces.
+        if (i + 8 <= end) {
+            std::uint64_t w;
+            std::memcpy(&w, p + i, 8);
+            if ((w & highs) == 0) {
+                i += 8;
+                continue;
+            }
         }
-        if (cp932::kSingle[b] != cp932::kNoChar) {
+        const unsigned b = p[i];
+        if (b < 0x80) {
             ++i;
             continue;
         }
-        if (cp932::kLeadRow[b] < 0) {
-            valid_ = false;
-            return;
+        switch (k.kind[b]) {
+            case Cp932Kinds::Single:
+                ++i;
+                continue;
+            case Cp932Kinds::Bad:
+                valid_ = false;
+                return;
+            case Cp932Kinds::Lead:
+                break;
         }
-        if (i + 1 == n) {
+        if (i + 1 == end) {
+            // Cut by the piece's end, or by a Ctrl-Z: no trail byte comes.
+            if (ended_) valid_ = false;
             lead_ = static_cast<int>(b);
             return;
         }
-        if (!hasCp932Pair(b, p[i + 1])) {
+        if (!k.hasPair(b, p[i + 1])) {
             valid_ = false;
             return;
         }
