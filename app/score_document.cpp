@@ -136,7 +136,7 @@ void ScoreDocument::load(bool remember) {
         });
         emit progressEnded();
         if (r.status == LoadStatus::Loaded) {
-            emit statusChanged(u8(score_file_text::kOpened));
+            emit statusChanged(u8(r.fromUtf8 ? score_file_text::kOpenedFromUtf8 : score_file_text::kOpened));
             emit saveAvailableChanged(true);
             if (remember) addToHistory(path_);
             break;
