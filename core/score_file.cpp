@@ -324,6 +324,7 @@ std::optional<LoadResult> loadUtf8(const fs::path& path, ScoreBook& book, const 
             if (parsing && parser.atFirstLine() && splitter.pendingLength() > kUtf8Bom.size() + kDateLineBytes + 1) {
                 parser.firstLineIsNoDate();
                 hugeFirstLine = true;
+                parsing = false;
                 return false;
             }
             // After a fault the rest is read only to learn whether it is UTF-8.

@@ -274,6 +274,14 @@ TEST(ScoreFileReader, StopsReadingAFirstLineThatCannotBeADate) {
     EXPECT_EQ(r.status, LoadStatus::BadContent);
     EXPECT_EQ(r.code, LoadCode::NotADate);
     EXPECT_EQ(r.line, 1);
+    // Nor is the file read to its end as UTF-8 when it begins like one.
+    writeBytes(path, "\xef\xbb\xbf" "2024010512");
+    std::filesystem::resize_file(path, std::uintmax_t{1} << 40, ec);
+    ASSERT_FALSE(ec);
+    const LoadResult u = loadScoreFile(path, book);
+    EXPECT_EQ(u.status, LoadStatus::BadContent);
+    EXPECT_EQ(u.code, LoadCode::NotADate);
+    EXPECT_EQ(u.line, 1);
 
     // Up to its line end a date line may still come.
     writeBytes(path, record("20240105").replace(8, 2, "\r\r\n"));
