@@ -258,18 +258,29 @@ void Utf8Check::feed(std::string_view chunk) {
         }
     }
     const auto* p = reinterpret_cast<const unsigned char*>(chunk.data());
-    while (i < chunk.size()) {
-        if (p[i] < 0x80) {
-            if (p[i] == 0x1A) {
-                ended_ = true;
-                return;
+    std::size_t end = chunk.size();
+    if (const void* z = std::memchr(p + i, 0x1A, end - i)) {
+        end = static_cast<std::size_t>(static_cast<const unsigned char*>(z) - p);
+        ended_ = true;
+    }
+    constexpr std::uint64_t highs = 0x8080808080808080u;
+    while (i < end) {
+        if (i + 8 <= end) {
+            std::uint64_t w;
+            std::memcpy(&w, p + i, 8);
+            if ((w & highs) == 0) {
+                i += 8;
+                continue;
             }
+        }
+        if (p[i] < 0x80) {
             ++i;
             continue;
         }
+        nonAscii_ = true;
         const std::size_t start = i;
-        if (nextCodePoint(chunk, i, cp)) continue;
-        const std::string_view tail = chunk.substr(start);
+        if (nextCodePoint(chunk.substr(0, end), i, cp)) continue;
+        const std::string_view tail = chunk.substr(start, end - start);
         if (!couldBeginUtf8(tail)) {
             valid_ = false;
             return;

@@ -41,10 +41,13 @@ public:
     void feed(std::string_view chunk);
     bool valid() const { return valid_ && pending_.empty(); }
     bool validSoFar() const { return valid_; }
+    // Whether a byte above 0x7F was seen: text without one is also CP932.
+    bool sawNonAscii() const { return nonAscii_; }
 
 private:
     bool valid_ = true;
     bool ended_ = false;
+    bool nonAscii_ = false;
     std::string pending_;  // a character cut by the end of the last piece
 };
 

@@ -248,8 +248,11 @@ LoadResult readScoreBook(std::string_view bytes, ScoreBook& book, const LoadProg
 
 namespace {
 
-// Reads the file as Shift-JIS; sjis sees every byte that was read.
-LoadResult loadShiftJis(const fs::path& path, ScoreBook& book, const LoadProgress& progress, Cp932Check& sjis) {
+// Reads the file as Shift-JIS. utf8 sees every byte that was read: a real
+// Shift-JIS file fails it at its first Japanese character, after which
+// feeding it costs nothing.
+LoadResult loadShiftJis(const fs::path& path, ScoreBook& book, const LoadProgress& progress, Utf8Check& utf8,
+                        std::uint64_t& bytesRead) {
     std::uint64_t size = 0;
     ScoreFileParser parser(progress, 0);
     LineSplitter splitter;
@@ -262,7 +265,8 @@ LoadResult loadShiftJis(const fs::path& path, ScoreBook& book, const LoadProgres
                 parser.begin(size);
                 started = true;
             }
-            sjis.feed(chunk);
+            utf8.feed(chunk);
+            bytesRead += chunk.size();
             more = splitter.feed(chunk, parser);
             // A long first line is no date line: no need to read the rest of
             // a file that is no score file.
@@ -343,17 +347,47 @@ std::optional<LoadResult> loadUtf8(const fs::path& path, ScoreBook& book, const 
     return r;
 }
 
+// Whether the file is Shift-JIS in its first `prefix` bytes and as a whole.
+struct Cp932Verdict {
+    bool prefix = false, whole = false;
+};
+
+std::optional<Cp932Verdict> checkCp932(const fs::path& path, std::uint64_t prefix) {
+    Cp932Check check;
+    Cp932Verdict verdict;
+    std::uint64_t seen = 0;
+    bool prefixTaken = false;
+    const ReadStatus read = readFileChunks(path, [&](std::string_view chunk) {
+        if (!prefixTaken && seen + chunk.size() >= prefix) {
+            check.feed(chunk.substr(0, static_cast<std::size_t>(prefix - seen)));
+            verdict.prefix = check.validSoFar();
+            prefixTaken = true;
+            check.feed(chunk.substr(static_cast<std::size_t>(prefix - seen)));
+        } else {
+            check.feed(chunk);
+        }
+        seen += chunk.size();
+        return check.validSoFar();
+    });
+    if (read != ReadStatus::Read) return std::nullopt;
+    if (!prefixTaken) verdict.prefix = check.validSoFar();
+    verdict.whole = check.valid();
+    return verdict;
+}
+
 }  // namespace
 
 LoadResult loadScoreFile(const fs::path& path, ScoreBook& book, const LoadProgress& progress) {
     book.clear();
-    Cp932Check sjis;
-    const LoadResult r = loadShiftJis(path, book, progress, sjis);
-    // Shift-JIS is checked only as far as it was read: a fault found before
-    // any byte that is no Shift-JIS stands as it is.
-    if (r.status == LoadStatus::CannotOpen || sjis.valid() || (r.status != LoadStatus::Loaded && sjis.validSoFar())) {
-        return r;
-    }
+    Utf8Check utf8;
+    std::uint64_t bytesRead = 0;
+    const LoadResult r = loadShiftJis(path, book, progress, utf8, bytesRead);
+    // Only a file that is UTF-8 with some character beyond ASCII can be one
+    // to convert; that is where the Shift-JIS check is worth a second read.
+    if (r.status == LoadStatus::CannotOpen || !utf8.validSoFar() || !utf8.sawNonAscii()) return r;
+    const std::optional<Cp932Verdict> sjis = checkCp932(path, bytesRead);
+    // A fault found before any byte that is no Shift-JIS stands as it is.
+    if (!sjis || sjis->whole || (r.status != LoadStatus::Loaded && sjis->prefix)) return r;
     ScoreBook converted;
     const std::optional<LoadResult> u = loadUtf8(path, converted, progress);
     if (!u || u->status == LoadStatus::CannotOpen) return r;

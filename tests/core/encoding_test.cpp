@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <sstream>
@@ -197,6 +198,10 @@ TEST(Encoding, ChecksFedInPiecesJudgeAsTheWholeText) {
         {"\xf4\x90\x80\x80", false, false},  // beyond U+10FFFF
         {"\xe3\x81\x1a", true, false},  // Ctrl-Z inside a UTF-8 character, after a CP932 pair
         {"\xe3\x81\x82\x1a\xff", false, true},
+        // Runs of eight and more ASCII bytes, taken a word at a time.
+        {"20240105,189,201,\xe3\x81\x82", false, true},
+        {"20240105,189,201\x1a\xe3\x81", true, true},
+        {"2024010518920199\xff", false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(isCp932Text(c.text), c.cp932) << hexBytes(c.text);
@@ -213,6 +218,9 @@ TEST(Encoding, ChecksFedInPiecesJudgeAsTheWholeText) {
                 }
                 EXPECT_EQ(sj.valid(), c.cp932) << hexBytes(c.text) << " cut at " << a << ", " << b;
                 EXPECT_EQ(u8.valid(), c.utf8) << hexBytes(c.text) << " cut at " << a << ", " << b;
+                const std::string_view counted = std::string_view(c.text).substr(0, c.text.find('\x1a'));
+                const bool nonAscii = std::ranges::any_of(counted, [](char ch) { return (ch & 0x80) != 0; });
+                if (c.utf8) EXPECT_EQ(u8.sawNonAscii(), nonAscii) << hexBytes(c.text);
             }
         }
     }
