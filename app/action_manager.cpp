@@ -2,68 +2,22 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QApplication>
-#include <QIcon>
-#include <QImage>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
-#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
-#include <optional>
-
 #include "app/action_table.h"
+#include "app/icons/tool_icon.h"
 
 namespace pinzo {
 
 namespace {
 
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-// Standard pictures where one says what the command does; the other buttons
-// show their short text.
-// The style's own disabled picture keeps dark pictures nearly as dark as
-// enabled ones; a pale grey one says plainly that the button does nothing.
-QIcon withPaleDisabledMode(const QIcon& icon) {
-    QIcon out;
-    for (int side : {16, 24, 32, 48}) {
-        const QPixmap normal = icon.pixmap(QSize(side, side));
-        if (normal.isNull()) continue;
-        out.addPixmap(normal, QIcon::Normal);
-        QImage pale = normal.toImage().convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < pale.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(pale.scanLine(y));
-            for (int x = 0; x < pale.width(); ++x) {
-                const int grey = 128 + qGray(line[x]) / 2;
-                line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) * 2 / 5);
-            }
-        }
-        out.addPixmap(QPixmap::fromImage(pale), QIcon::Disabled);
-    }
-    return out;
-}
-
-std::optional<QStyle::StandardPixmap> standardPixmapFor(std::string_view name) {
-    struct Pair {
-        std::string_view action;
-        QStyle::StandardPixmap pixmap;
-    };
-    static constexpr Pair kPairs[] = {
-        {"NewFileAction", QStyle::SP_FileIcon},          {"OpenFileAction", QStyle::SP_DialogOpenButton},
-        {"SaveFileAction", QStyle::SP_DialogSaveButton}, {"PrevYearAction", QStyle::SP_MediaSeekBackward},
-        {"PrevMonthAction", QStyle::SP_ArrowLeft},       {"NextMonthAction", QStyle::SP_ArrowRight},
-        {"NextYearAction", QStyle::SP_MediaSeekForward}, {"DataAction", QStyle::SP_FileDialogDetailedView},
-        {"DeleteDataAction", QStyle::SP_TrashIcon},      {"HelpTopicsAction", QStyle::SP_MessageBoxQuestion},
-    };
-    for (const Pair& p : kPairs) {
-        if (p.action == name) return p.pixmap;
-    }
-    return std::nullopt;
-}
 
 // "ファイル(&F)" -> "ファイル": a tool bar's title in the window's tool bar list.
 QString withoutAccelerator(QString caption) {
@@ -82,7 +36,6 @@ PinzoActionManager::PinzoActionManager(QObject* parent) : QObject(parent) {
         groups_.append(group);
     }
 
-    QStyle* style = QApplication::style();
     for (const ActionEntry& e : actionEntries()) {
         auto* a = new QAction(QString::fromUtf8(e.caption), this);
         a->setObjectName(QString::fromUtf8(e.name));
@@ -102,10 +55,9 @@ PinzoActionManager::PinzoActionManager(QObject* parent) : QObject(parent) {
             // runs, since the handler decides it from its own state.
             connect(a, &QAction::triggered, a, [a](bool checked) { a->setChecked(!checked); });
         }
-        if (style != nullptr) {
-            if (const auto pixmap = standardPixmapFor(e.name))
-                a->setIcon(withPaleDisabledMode(style->standardIcon(*pixmap)));
-        }
+        // Pictures where one says what the command does; the other buttons
+        // show their short text.
+        a->setIcon(toolIcon(e.name));
         actions_.append(a);
         byName_.insert(a->objectName(), a);
     }
