@@ -473,7 +473,17 @@ bool TMainBox::shellOpen(const QString& text) {
     return true;
 }
 
-void TMainBox::HelpF1ActionExecute() { shellOpen(fromPath(dataFolder() / main_box_text::kHelpFile)); }
+void TMainBox::HelpF1ActionExecute() {
+    const QString page = fromPath(dataFolder() / main_box_text::kHelpFolder / main_box_text::kHelpFile);
+    const QString lone = fromPath(dataFolder() / main_box_text::kHelpFile);
+    const QString shown = QFileInfo::exists(page) || !QFileInfo::exists(lone) ? page : lone;
+    // A help that was not installed is told here, not by a browser's empty page.
+    if (!QFileInfo::exists(shown)) {
+        services_.prompter->error(shown + QLatin1Char('\n') + u8(main_box_text::kFileNotFound));
+        return;
+    }
+    shellOpen(shown);
+}
 
 void TMainBox::WebPageActionExecute() { shellOpen(u8(main_box_text::kMakerSite)); }
 

@@ -22,6 +22,9 @@ inline constexpr const char* kNoInternet = "インターネット接続に失敗
 inline constexpr const char* kNoBrowser = "ブラウザが起動できませんでした。";
 // The maker's web site; only addresses below it need the connection check.
 inline constexpr const char* kMakerSite = "https://pinzo.example.org/";
+// The help's start page in its folder; an older installation has the one
+// page beside the program instead.
+inline constexpr const char* kHelpFolder = "help";
 inline constexpr const char* kHelpFile = "pinzo4.html";
 inline constexpr const char* kLifetimeCaption = "生涯スコア";
 inline constexpr const char* kWholeList = "全体";

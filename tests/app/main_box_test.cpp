@@ -511,11 +511,53 @@ TEST_F(MainBoxTest, HelpAndTheMakersPage) {
     EXPECT_EQ(prompter.boxes[0].text, q("インターネット接続に失敗しました。"));
     EXPECT_TRUE(desktop.opened.isEmpty());
 
+    fs::create_directories(dir / "program" / "help");
+    test::writeBytes(dir / "program" / "help" / "pinzo4.html", "<html></html>");
     desktop.opens = false;
-    b.HelpF1ActionExecute();  // a local page needs no connection
+    b.action("HelpF1Action")->trigger();  // a local page needs no connection
     ASSERT_EQ(desktop.opened.size(), 1);
-    EXPECT_TRUE(desktop.opened[0].endsWith(q("program/pinzo4.html")));
+    EXPECT_EQ(desktop.opened[0], test::qpath(dir / "program" / "help" / "pinzo4.html"));
     EXPECT_EQ(prompter.boxes.back().text, q("ブラウザが起動できませんでした。"));
+}
+
+// The help folder's start page; the one page of an older installation only
+// where no folder is; a clear word where neither is.
+TEST_F(MainBoxTest, HelpFindsItsPage) {
+    struct Case {
+        const char* name;
+        bool folder, lone;
+        const char* opened;  // below the program folder; nullptr: nothing opened
+    } const cases[] = {
+        {"the help folder", true, false, "help/pinzo4.html"},
+        {"the folder before the lone page", true, true, "help/pinzo4.html"},
+        {"the lone page of an older installation", false, true, "pinzo4.html"},
+        {"no help at all", false, false, nullptr},
+    };
+    TMainBox& b = start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir / "program" / "help");
+        fs::remove(dir / "program" / "pinzo4.html");
+        if (c.folder) {
+            fs::create_directories(dir / "program" / "help");
+            test::writeBytes(dir / "program" / "help" / "pinzo4.html", "<html></html>");
+        }
+        if (c.lone) test::writeBytes(dir / "program" / "pinzo4.html", "<html></html>");
+        desktop.opened.clear();
+        prompter.boxes.clear();
+        b.action("HelpTopicsAction")->trigger();
+        if (c.opened) {
+            ASSERT_EQ(desktop.opened.size(), 1);
+            EXPECT_EQ(desktop.opened[0], test::qpath(dir / "program" / c.opened));
+            EXPECT_TRUE(prompter.boxes.empty());
+        } else {
+            EXPECT_TRUE(desktop.opened.isEmpty());
+            ASSERT_EQ(prompter.boxes.size(), 1u);
+            EXPECT_EQ(prompter.boxes[0].kind, "error");
+            EXPECT_EQ(prompter.boxes[0].text,
+                      test::qpath(dir / "program" / "help" / "pinzo4.html") + q("\nファイルが見つかりません..."));
+        }
+    }
 }
 
 TEST_F(MainBoxTest, ChartSettingsRunTheNeededPasses) {
