@@ -1,5 +1,6 @@
-// The help names every command of the menus by the caption the menu shows,
-// so that a reader finds each one and a renamed command cannot go unnoticed.
+// The help names every command of the menus by the caption the menu shows
+// and every form by its title, so that a reader finds each one and a renamed
+// command cannot go unnoticed.
 
 #include <filesystem>
 #include <fstream>
@@ -82,6 +83,27 @@ TEST(HelpCoverage, EveryMenuCommandByItsCaption) {
         if (a.visible && !std::string_view(a.name).starts_with("HistoryAction")) ++commands;
     }
     EXPECT_EQ(named, commands + static_cast<int>(mainMenus().size()));
+}
+
+// Each dialog drawn as a form is named by its title, as the reader sees it.
+TEST(HelpCoverage, EveryFormByItsTitle) {
+    const std::string pages = allPages();
+    const std::string before = R"(<property name="windowTitle"><string>)";
+    int forms = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(PINZO_DIALOGS))) {
+        if (entry.path().extension() != ".ui") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        const std::string form = s.str();
+        const std::size_t at = form.find(before);
+        ASSERT_NE(at, std::string::npos) << entry.path() << " has no title";
+        const std::size_t start = at + before.size();
+        const std::string title = form.substr(start, form.find('<', start) - start);
+        EXPECT_NE(pages.find("「" + title + "」"), std::string::npos) << "the help never names 「" << title << "」";
+        ++forms;
+    }
+    EXPECT_GT(forms, 0) << "no forms found in dialogs/";
 }
 
 TEST(HelpCoverage, CaptionsAsTheMenuShowsThem) {
