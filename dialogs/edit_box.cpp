@@ -34,20 +34,27 @@ QString text(const char* utf8Text) { return QString::fromUtf8(utf8Text); }
 
 QString twoDigits(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
 
-// A small calendar sheet for the date button.
+// A small calendar sheet for the date button, drawn for each usual screen
+// scale: one 16-pixel picture stretched to 150% or 200% is blurred.
 QIcon calendarIcon() {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setPen(QColor(64, 64, 64));
-    p.setBrush(Qt::white);
-    p.drawRect(1, 2, 13, 12);
-    p.fillRect(2, 3, 12, 3, QColor(200, 40, 40));
-    p.setPen(QColor(96, 96, 96));
-    for (int y = 8; y <= 12; y += 2) {
-        for (int x = 3; x <= 12; x += 3) p.drawPoint(x, y);
+    QIcon icon;
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        const int side = qRound(16 * ratio);
+        QPixmap pm(side, side);
+        pm.setDevicePixelRatio(ratio);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setPen(QPen(QColor(64, 64, 64), 1.0));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(1.5, 2.5, 13, 12));
+        p.fillRect(QRectF(2, 3, 12, 3), QColor(200, 40, 40));
+        for (int y = 8; y <= 12; y += 2) {
+            for (int x = 3; x <= 12; x += 3) p.fillRect(QRectF(x, y, 1, 1), QColor(96, 96, 96));
+        }
+        p.end();
+        icon.addPixmap(pm);
     }
-    return QIcon(pm);
+    return icon;
 }
 
 bool isFocusChangeWithinWindow(const QEvent* event) {

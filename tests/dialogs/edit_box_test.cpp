@@ -288,6 +288,19 @@ TEST(EditBox, OpensAtItsStoredPlaceAndGivesItBack) {
     EXPECT_EQ(box->editResult().position, (DialogPosition{150, 90}));
 }
 
+TEST(EditBox, TheCalendarPictureIsDrawnForEachScreenScale) {
+    Fixture f;
+    auto box = f.open({2024, 5, 1});
+    const QIcon icon = child<QToolButton>(*box, "CalenderSpeedButton")->icon();
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        const QImage image = icon.pixmap(QSize(16, 16), ratio).toImage();
+        EXPECT_EQ(image.size(), QSize(qRound(16 * ratio), qRound(16 * ratio))) << ratio;
+        // The red top band is solid at every scale, not smeared by stretching.
+        const QColor band = image.pixelColor(image.width() / 2, qRound(4 * ratio));
+        EXPECT_EQ(band, QColor(200, 40, 40)) << ratio;
+    }
+}
+
 TEST(EditBox, ShowsTheDaysPagesAndTotals) {
     Fixture f;
     auto box = f.open({2024, 5, 8});
