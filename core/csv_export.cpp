@@ -1,0 +1,71 @@
+#include "core/csv_export.h"
+
+#include <algorithm>
+#include "core/csv_text.h"
+#include "core/encoding.h"
+
+namespace pinzo {
+
+namespace fs = std::filesystem;
+
+const std::array<const char*, kCsvColumns>& csvHeader() {
+    static const std::array<const char*, kCsvColumns> header = {
+        "日付", "ページ", "センター", "イベント", "1G",    "2G",    "3G",    "4G",    "5G",    "6G",    "7G",
+        "8G",   "9G",     "続き",     "メモ1",    "メモ2", "メモ3", "メモ4", "メモ5", "メモ6", "メモ7", "メモ8",
+    };
+    return header;
+}
+
+std::string csvExport(const ScoreBook& book, const std::vector<int>& keyLinePositions) {
+    const auto& header = csvHeader();
+    std::string out = csvRecord({header.begin(), header.end()});
+    std::vector<std::string> fields;
+    for (int position : keyLinePositions) {
+        if (position < 0 || position % kLinesPerPage != 0 || position >= book.lineCount()) continue;
+        const PageRecord record = book.page(position / kLinesPerPage);
+        const std::string_view date = record.date();
+        fields.clear();
+        fields.push_back(std::string(date.substr(0, 4)) + "/" + std::string(date.substr(4, 2)) + "/" +
+                         std::string(date.substr(6, 2)));
+        const int page = record.pageNumber();
+        fields.push_back(page > 0 ? std::to_string(page) : std::string());
+        fields.push_back(cp932ToUtf8(record.centre()));
+        fields.push_back(cp932ToUtf8(record.event()));
+        const std::string_view line = record.scoreLine();
+        const int games = std::min(scoreGameCount(line), 9);
+        for (int i = 0; i < 9; ++i) {
+            const int v = i < games ? scoreGame(line, i) : -1;
+            fields.push_back(v >= 0 ? std::to_string(v) : std::string());
+        }
+        // The edit dialog reads no continuation on a fifth page.
+        fields.push_back(scoreContinues(line) && page < kMaxPagesPerDay ? "1" : "");
+        for (int m = 0; m < kMemoLines; ++m) fields.push_back(cp932ToUtf8(record.memo(m)));
+        out += csvRecord(fields);
+    }
+    return out;
+}
+
+bool writeWholeFile(const fs::path& path, std::string_view bytes, FileSystem& files) {
+    std::error_code ec;
+    const fs::file_status previous = fs::status(path, ec);
+    if (fs::exists(previous) && !fs::is_regular_file(previous)) return false;
+    const fs::path temp = temporaryPathBeside(path, files);
+    if (temp.empty()) return false;
+    const fs::perms perms = fs::exists(previous) ? previous.permissions() : fs::perms::unknown;
+    switch (files.writeNewFile(temp, bytes, perms)) {
+        case WriteStatus::Written:
+            break;
+        case WriteStatus::CannotCreate:
+            return false;
+        case WriteStatus::WriteFailed:
+            files.remove(temp);
+            return false;
+    }
+    if (!files.rename(temp, path)) {
+        files.remove(temp);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace pinzo

@@ -1,0 +1,388 @@
+#include "core/csv_import.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "core/csv_export.h"
+#include "core/csv_text.h"
+#include "core/day_pages.h"
+#include "core/encoding.h"
+#include "core/score_file.h"
+
+namespace pinzo {
+
+namespace {
+
+using namespace csv_import_text;
+
+constexpr int kMaxDayGames = kGamesPerPage * kMaxPagesPerDay;
+
+struct PageInput {
+    int line = 0;
+    std::string centre, event;       // Shift-JIS
+    std::vector<std::string> games;  // at most nine texts
+    bool continues = false;
+    std::vector<std::string> memo;  // Shift-JIS lines
+};
+
+struct DayInput {
+    int firstLine = 0;
+    bool refused = false;
+    std::vector<std::pair<int, PageInput>> numbered;  // the export's layout: page number and page
+    std::vector<PageInput> pages;                     // the simple layout, in row order
+};
+
+struct Fault {
+    int line = 0;
+    std::string message;
+};
+
+std::string trimmed(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    const auto last = s.find_last_not_of(" \t");
+    return std::string(s.substr(first, last - first + 1));
+}
+
+bool allEmpty(const std::vector<std::string>& fields) {
+    return std::all_of(fields.begin(), fields.end(), [](const std::string& f) { return trimmed(f).empty(); });
+}
+
+std::optional<int> digits(std::string_view s, std::size_t minLength, std::size_t maxLength) {
+    if (s.size() < minLength || s.size() > maxLength) return std::nullopt;
+    int v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return std::nullopt;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
+// yyyy/mm/dd or yyyy-mm-dd; month and day may have one digit, as
+// spreadsheets write them.
+std::optional<Date> parseDate(std::string_view s, std::string& fault) {
+    const std::string text = trimmed(s);
+    const char sep = text.size() > 4 ? text[4] : '\0';
+    const auto second = sep == '/' || sep == '-' ? text.find(sep, 5) : std::string::npos;
+    std::optional<int> y, m, d;
+    if (second != std::string::npos) {
+        y = digits(std::string_view(text).substr(0, 4), 4, 4);
+        m = digits(std::string_view(text).substr(5, second - 5), 1, 2);
+        d = digits(std::string_view(text).substr(second + 1), 1, 2);
+    }
+    if (!y || !m || !d) {
+        fault = loadCodeText(LoadCode::NotADate);
+        return std::nullopt;
+    }
+    if (!isValidDate(*y, *m, *d)) {
+        fault = loadCodeText(LoadCode::NoSuchDate);
+        return std::nullopt;
+    }
+    return Date{*y, *m, *d};
+}
+
+std::vector<std::string> splitLines(std::string_view text) {
+    std::vector<std::string> lines(1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            lines.emplace_back();
+        } else {
+            lines.back() += c;
+        }
+    }
+    return lines;
+}
+
+// The name in Shift-JIS, refused when it has no such form or the file
+// could not hold it whole.
+std::optional<std::string> nameOf(const std::string& field, std::string& fault) {
+    auto bytes = utf8ToCp932(field);
+    if (!bytes) {
+        fault = kNotShiftJis;
+        return std::nullopt;
+    }
+    if (bytes->size() > kNameBytes) {
+        fault = kNameTooLong;
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool isFullHeader(const std::vector<std::string>& fields) {
+    const auto& header = csvHeader();
+    if (fields.size() < header.size()) return false;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i < header.size() ? trimmed(fields[i]) != header[i] : !trimmed(fields[i]).empty()) return false;
+    }
+    return true;
+}
+
+// One row of the export's layout: its date, page number and page.
+std::optional<std::pair<int, PageInput>> fullRow(const CsvRecord& r, std::string& fault) {
+    std::vector<std::string> f = r.fields;
+    if (f.size() > kCsvColumns) {
+        if (!std::all_of(f.begin() + kCsvColumns, f.end(), [](const std::string& x) { return trimmed(x).empty(); })) {
+            fault = kTooManyFields;
+            return std::nullopt;
+        }
+    }
+    f.resize(kCsvColumns);
+    const auto page = digits(trimmed(f[1]), 1, 1);
+    if (!page || *page < 1 || *page > kMaxPagesPerDay) {
+        fault = kBadPage;
+        return std::nullopt;
+    }
+    PageInput in;
+    in.line = r.line;
+    const auto centre = nameOf(f[2], fault);
+    if (!centre) return std::nullopt;
+    const auto event = nameOf(f[3], fault);
+    if (!event) return std::nullopt;
+    in.centre = *centre;
+    in.event = *event;
+    for (int i = 0; i < kGamesPerPage; ++i) in.games.push_back(trimmed(f[kCsvGameColumn + i]));
+    const std::string continues = trimmed(f[kCsvContinuesColumn]);
+    if (continues != "" && continues != "0" && continues != "1") {
+        fault = kBadContinues;
+        return std::nullopt;
+    }
+    in.continues = continues == "1";
+    for (int m = 0; m < kMemoLines; ++m) {
+        const auto memo = utf8ToCp932(f[kCsvMemoColumn + m]);
+        if (!memo) {
+            fault = kNotShiftJis;
+            return std::nullopt;
+        }
+        for (std::string& line : splitLines(*memo)) in.memo.push_back(std::move(line));
+    }
+    return std::make_pair(*page, std::move(in));
+}
+
+// One row of the simple layout: its pages, the games split nine to a page.
+std::optional<std::vector<PageInput>> simpleRow(const CsvRecord& r, std::string& fault) {
+    std::vector<std::string> f = r.fields;
+    while (f.size() > 3 && trimmed(f.back()).empty()) f.pop_back();
+    f.resize(std::max<std::size_t>(f.size(), 3));
+    const auto centre = nameOf(f[1], fault);
+    if (!centre) return std::nullopt;
+    const auto event = nameOf(f[2], fault);
+    if (!event) return std::nullopt;
+    const int games = static_cast<int>(f.size()) - 3;
+    if (games > kMaxDayGames) {
+        fault = loadCodeText(LoadCode::TooManyPages);
+        return std::nullopt;
+    }
+    std::vector<PageInput> pages;
+    for (int first = 0; first == 0 || first < games; first += kGamesPerPage) {
+        PageInput in;
+        in.line = r.line;
+        in.centre = *centre;
+        in.event = *event;
+        for (int i = first; i < std::min(games, first + kGamesPerPage); ++i) in.games.push_back(trimmed(f[3 + i]));
+        in.continues = first + kGamesPerPage < games;
+        pages.push_back(std::move(in));
+    }
+    return pages;
+}
+
+// The day's lines in the book, page after page, without the key lines.
+std::vector<std::string_view> dayLines(const ScoreBook& book, std::string_view key) {
+    std::vector<std::string_view> lines;
+    for (int r = 0; r < book.pageCount(); ++r) {
+        if (book.page(r).date() != key) continue;
+        const auto& all = book.lines();
+        const auto from = static_cast<std::size_t>(r) * kLinesPerPage;
+        lines.insert(lines.end(), all.begin() + static_cast<std::ptrdiff_t>(from + 1),
+                     all.begin() + static_cast<std::ptrdiff_t>(from + kLinesPerPage));
+    }
+    return lines;
+}
+
+std::string dateKey(Date d) {
+    const std::string s = slashed(d);
+    return s.substr(0, 4) + s.substr(5, 2) + s.substr(8, 2);
+}
+
+// Fills the edit dialog's buffer as a user would type the pages and saves
+// them; the first refusal, at the line of the page it concerns.
+std::optional<Fault> saveDay(DayPages& pages, const std::vector<PageInput>& in) {
+    pages.reset();
+    if (in.size() > static_cast<std::size_t>(DayPages::kPages)) {
+        return Fault{in[DayPages::kPages].line, loadCodeText(LoadCode::TooManyPages)};
+    }
+    for (std::size_t p = 0; p < in.size(); ++p) {
+        const PageInput& page = in[p];
+        const int pi = static_cast<int>(p);
+        pages.setCentre(pi, page.centre);
+        pages.setEvent(pi, page.event);
+        for (std::size_t i = 0; i < page.games.size(); ++i) {
+            if (page.games[i].empty()) continue;
+            if (const Refusal r = pages.setGame(pi, static_cast<int>(i), page.games[i])) {
+                return Fault{page.line, r.message};
+            }
+        }
+        if (const Refusal r = pages.setMemo(pi, page.memo)) return Fault{page.line, r.message};
+        if (page.continues && !pages.setContinues(pi, true)) return Fault{page.line, kCannotContinue};
+    }
+    const SaveResult saved = pages.save();
+    const auto at = [&](int p) { return in[std::min(static_cast<std::size_t>(p), in.size() - 1)].line; };
+    switch (saved.status) {
+        case SaveResult::Saved:
+            return std::nullopt;
+        case SaveResult::Blank:
+            return Fault{at(0), day_pages_text::kNoScore};
+        case SaveResult::Refused:
+        case SaveResult::Truncated:
+            return Fault{at(saved.page), saved.message};
+    }
+    return std::nullopt;
+}
+
+// The export's layout: the book's pages of the day with the rows laid over
+// them by page number.
+std::optional<Fault> mergedPages(DayPages& pages, DayInput& day, std::vector<PageInput>& out) {
+    out.clear();
+    for (int p = 0; p < pages.loadedPages(); ++p) {
+        const DayPage& kept = pages.page(p);
+        PageInput in;
+        in.line = day.firstLine;
+        in.centre = kept.centre;
+        in.event = kept.event;
+        for (int i = 0; i < kGamesPerPage; ++i) in.games.push_back(kept.gameText(i));
+        in.continues = kept.continues;
+        in.memo = kept.memo;
+        out.push_back(std::move(in));
+    }
+    std::stable_sort(day.numbered.begin(), day.numbered.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t k = 0; k < day.numbered.size(); ++k) {
+        auto& [number, page] = day.numbered[k];
+        if (k > 0 && day.numbered[k - 1].first == number) return Fault{page.line, kPageTwice};
+        const auto at = static_cast<std::size_t>(number - 1);
+        if (at < out.size()) {
+            out[at] = page;
+        } else if (at == out.size()) {
+            out.push_back(page);
+        } else {
+            return Fault{page.line, kPageGap};
+        }
+    }
+    return std::nullopt;
+}
+
+std::string lineText(const Fault& f) {
+    std::string message = f.message;
+    std::replace(message.begin(), message.end(), '\n', ' ');
+    return std::to_string(f.line) + kAtLine + message;
+}
+
+}  // namespace
+
+bool CsvImport::changesBook() const {
+    return std::any_of(days.begin(), days.end(),
+                       [](const CsvDayChange& d) { return d.kind != CsvDayChange::Unchanged; });
+}
+
+CsvImport importCsv(std::string_view csv, const ScoreBook& book) {
+    CsvImport result;
+    const CsvTable table = parseCsv(csv);
+    if (!table.ok()) {
+        result.refusals.push_back(lineText({table.faultLine, table.fault}));
+        return result;
+    }
+    std::size_t first = 0;
+    if (!table.records.empty()) {
+        const auto& head = table.records.front().fields;
+        result.fullLayout = isFullHeader(head);
+        if (result.fullLayout || trimmed(head.front()) == csvHeader()[0]) first = 1;
+    }
+
+    std::vector<Fault> faults;
+    std::map<Date, DayInput> days;
+    for (std::size_t k = first; k < table.records.size(); ++k) {
+        const CsvRecord& r = table.records[k];
+        if (allEmpty(r.fields)) continue;
+        std::string fault;
+        const auto date = parseDate(r.fields.front(), fault);
+        if (!date) {
+            faults.push_back({r.line, fault});
+            continue;
+        }
+        DayInput& day = days[*date];
+        if (day.firstLine == 0) day.firstLine = r.line;
+        if (result.fullLayout) {
+            if (auto row = fullRow(r, fault)) {
+                day.numbered.push_back(std::move(*row));
+                continue;
+            }
+        } else if (auto row = simpleRow(r, fault)) {
+            for (PageInput& page : *row) day.pages.push_back(std::move(page));
+            continue;
+        }
+        faults.push_back({r.line, fault});
+        day.refused = true;
+    }
+    if (days.empty() && faults.empty()) {
+        result.refusals.push_back(kNoRows);
+        return result;
+    }
+
+    // Every day is tried on a copy first, so that every refusal is found
+    // and a day that would stay as it is can be left where it lies.
+    ScoreBook work = book;
+    std::vector<std::pair<Date, std::vector<PageInput>>> toSave;
+    for (auto& [date, day] : days) {
+        if (day.refused) continue;
+        DayPages pages(work);
+        pages.open(date);
+        const std::string key = dateKey(date);
+        std::vector<std::string> before;
+        for (std::string_view line : dayLines(work, key)) before.emplace_back(line);
+        const int pagesBefore = pages.loadedPages();
+        std::vector<PageInput> inputs;
+        if (result.fullLayout) {
+            if (auto fault = mergedPages(pages, day, inputs)) {
+                faults.push_back(*fault);
+                continue;
+            }
+        } else {
+            inputs = day.pages;
+        }
+        if (auto fault = saveDay(pages, inputs)) {
+            faults.push_back(*fault);
+            continue;
+        }
+        const auto after = dayLines(work, key);
+        const bool same = std::equal(before.begin(), before.end(), after.begin(), after.end());
+        CsvDayChange change;
+        change.date = date;
+        change.pagesBefore = pagesBefore;
+        change.pagesAfter = static_cast<int>(after.size()) / (kLinesPerPage - 1);
+        change.kind = pagesBefore == 0 ? CsvDayChange::Added : same ? CsvDayChange::Unchanged : CsvDayChange::Replaced;
+        if (!result.fullLayout && change.kind == CsvDayChange::Replaced) {
+            faults.push_back({day.firstLine, dateText(date) + day_pages_text::kDateHasData});
+            continue;
+        }
+        result.days.push_back(change);
+        if (change.kind != CsvDayChange::Unchanged) toSave.emplace_back(date, std::move(inputs));
+    }
+    if (!faults.empty()) {
+        std::stable_sort(faults.begin(), faults.end(), [](const Fault& a, const Fault& b) { return a.line < b.line; });
+        for (const Fault& f : faults) result.refusals.push_back(lineText(f));
+        result.days.clear();
+        return result;
+    }
+    result.book = book;
+    for (const auto& [date, inputs] : toSave) {
+        DayPages pages(result.book);
+        pages.open(date);
+        if (auto fault = saveDay(pages, inputs)) result.refusals.push_back(lineText(*fault));
+    }
+    return result;
+}
+
+}  // namespace pinzo

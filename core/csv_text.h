@@ -1,0 +1,39 @@
+#pragma once
+// Comma-separated values as spreadsheets write them (RFC 4180): fields that
+// hold a comma, a quote, CR or LF are quoted with the quotes doubled, and
+// records end with CR LF. The reader also takes LF or a lone CR as the end
+// of a record and skips a UTF-8 byte-order mark.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pinzo {
+
+namespace csv_text {
+inline constexpr const char* kOpenQuote = "引用符 (\") が閉じていません。";
+inline constexpr const char* kAfterQuote = "引用符 (\") の後に区切りのカンマがありません。";
+}  // namespace csv_text
+
+// One field as it stands in a record.
+std::string csvField(std::string_view text);
+// The fields joined by "," and ended by CR LF.
+std::string csvRecord(const std::vector<std::string>& fields);
+
+struct CsvRecord {
+    int line = 0;  // the line of the file where the record starts, from 1
+    std::vector<std::string> fields;
+};
+
+struct CsvTable {
+    std::vector<CsvRecord> records;
+    // A fault stops the reading: the line where it lies and its text.
+    int faultLine = 0;
+    std::string fault;
+    bool ok() const { return fault.empty(); }
+};
+
+// Every record of the text; a line that ends the text adds no empty record.
+CsvTable parseCsv(std::string_view text);
+
+}  // namespace pinzo
