@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/browse_command.h"
+#include "cli/csv_commands.h"
 #include "cli/daytext_command.h"
 #include "cli/entry_command.h"
 #include "cli/holidays_command.h"
@@ -26,6 +27,8 @@ int usage() {
         "       pinzo-cli daytext FILE --date YYYY-MM-DD [options]\n"
         "       pinzo-cli html FILE [options]\n"
         "       pinzo-cli entry FILE [options] --name NAME --password PW\n"
+        "       pinzo-cli export FILE [options] [--output PATH]\n"
+        "       pinzo-cli import FILE CSVFILE [--write]\n"
         "       pinzo-cli holidays YEAR\n",
         stderr);
     return pinzo::cli::kExitUsage;
@@ -53,6 +56,8 @@ int main(int argc, char** argv) {
     if (command == "daytext") return pinzo::cli::daytextCommand(rest);
     if (command == "html") return pinzo::cli::htmlCommand(rest);
     if (command == "entry") return pinzo::cli::entryCommand(rest);
+    if (command == "export") return pinzo::cli::exportCommand(rest);
+    if (command == "import") return pinzo::cli::importCommand(rest);
     if (command == "holidays") return pinzo::cli::holidaysCommand(rest);
     return usage();
 }

@@ -20,6 +20,8 @@ const char* const kBrowseUsage = "使い方: pinzo-cli browse FILE [表示オプ
 const char* const kTargetUsage =
     "使い方: pinzo-cli target FILE [表示オプション] [--target 0..300] [--games N]\n" PINZO_VIEW_OPTIONS;
 
+const char* const kExportUsage = "使い方: pinzo-cli export FILE [表示オプション] [--output PATH]\n" PINZO_VIEW_OPTIONS;
+
 #undef PINZO_VIEW_OPTIONS
 
 namespace {

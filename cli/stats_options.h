@@ -17,6 +17,7 @@ namespace pinzo::cli {
 extern const char* const kStatsUsage;
 extern const char* const kBrowseUsage;
 extern const char* const kTargetUsage;
+extern const char* const kExportUsage;
 
 // The database view as the options give it; what they leave out comes from
 // the stored view chosen with --db.
