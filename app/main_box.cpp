@@ -98,8 +98,9 @@ void TMainBox::connectActions() {
     on("DBSetupAction", [this] { DBSetupActionExecute(); });
     on("EntryAction", [this] { EntryActionExecute(); });
     on("HTMLAction", [this] { HTMLActionExecute(); });
+    on("CSVAction", [this] { CSVActionExecute(); });
     // Until the view holds a game.
-    for (const char* name : {"DataAction", "TargetAction", "HTMLAction", "EntryAction"})
+    for (const char* name : {"DataAction", "TargetAction", "HTMLAction", "CSVAction", "EntryAction"})
         action(name)->setEnabled(false);
     // With no hint under the mouse the status bar offers the help key.
     connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& text) {
@@ -264,7 +265,7 @@ void TMainBox::showSummary() {
     auto tip = [](const std::string& hint) { return fromCp932(hint.substr(0, hint.find('|'))); };
     hgPanel_->setToolTip(tip(s.highGameHint));
     hsPanel_->setToolTip(tip(s.highSeriesHint));
-    for (const char* name : {"MemoAction", "DataAction", "TargetAction", "HTMLAction", "EntryAction"}) {
+    for (const char* name : {"MemoAction", "DataAction", "TargetAction", "HTMLAction", "CSVAction", "EntryAction"}) {
         action(name)->setEnabled(s.hasGames);
     }
 }

@@ -126,6 +126,9 @@ public:
     // The export dialog (main_box_export.cpp); the page it writes.
     void HTMLActionExecute();
     std::string htmlPage() const;
+    // The CSV export (main_box_csv.cpp): the listed or selected rows.
+    void CSVActionExecute();
+    std::string csvText() const;
     // The ranking entry (main_box_entry.cpp): refused outside the year and
     // the month view and before 2008, else the entry dialog.
     void EntryActionExecute();

@@ -64,7 +64,7 @@ private slots:
             << QStringLiteral("NewFileAction OpenFileAction SaveFileAction SaveAsFileAction - CenterEntryAction "
                               "DelRegAction(DelPositionAction DelScoreTableAction DelChartAction DelDataBaseAction "
                               "DelEntryAction DelOptionAction DelHistoryAction DelOthersAction DelAllAction) - "
-                              "HTMLAction - HistoryAction1 HistoryAction2 HistoryAction3 HistoryAction4 "
+                              "HTMLAction CSVAction - HistoryAction1 HistoryAction2 HistoryAction3 HistoryAction4 "
                               "HistoryAction5 HistoryAction6 HistoryAction7 HistoryAction8 HistoryAction9 "
                               "HistoryAction0 - CloseAction");
         QTest::newRow("edit") << 1 << QStringLiteral("編集(&E)")
@@ -195,6 +195,8 @@ private slots:
             << QStringLiteral("設定ファイル(*.ini) に保存する(&I)")
             << QStringLiteral("レジストリではなく設定ファイル(*.ini) に保存する/しないを切り替えます。")
             << QStringLiteral("レジストリではなく設定ファイル(*.ini) に保存する/しないを切り替えます。") << 0;
+        QTest::newRow("CSV export") << QStringLiteral("CSVAction") << QStringLiteral("CSV形式で出力(&V)...")
+            << QStringLiteral("CSV出力") << QStringLiteral("スコアデータをCSV形式で出力します。") << 0;
         QTest::newRow("full-width brackets") << QStringLiteral("HelpTopicsAction") << QStringLiteral("目次(&C)...")
             << QStringLiteral("ヘルプ（読んでね！）") << QStringLiteral("「目次」タブを開きます。") << 0;
     }

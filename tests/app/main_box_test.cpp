@@ -40,6 +40,7 @@
 #include "app/score_list_model.h"
 #include "app/score_list_view.h"
 #include "chart/chart_widget.h"
+#include "core/csv_text.h"
 #include "core/encoding.h"
 #include "core/score_file.h"
 #include "core/ranking_entry.h"
@@ -1084,6 +1085,69 @@ TEST_F(MainBoxTest, HTMLActionExportsTheShownListAndTheCharts) {
     b.action("HTMLAction")->trigger();
     ASSERT_EQ(prompter.boxes.size(), boxesBefore + 1);
     EXPECT_EQ(prompter.boxes.back().text, q("ブラウザが起動できませんでした。"));
+}
+
+TEST_F(MainBoxTest, CSVActionSavesTheListedOrSelectedRows) {
+    TMainBox& b = startOnSampleNovember();
+    ASSERT_TRUE(b.action("CSVAction")->isEnabled());
+    b.setReferenceDate({1990, 1, 1});
+    b.PinzoTabControlChange();
+    EXPECT_FALSE(b.action("CSVAction")->isEnabled()) << "a view without games has nothing to export";
+    b.setReferenceDate({2026, 11, 1});
+    b.PinzoTabControlChange();
+    ASSERT_TRUE(b.action("CSVAction")->isEnabled());
+    ScoreListModel* m = b.scoreListModel();
+    ASSERT_GE(m->rowCount(), 3);
+    fs::create_directories(dir / "out");
+    const std::size_t boxesBefore = prompter.boxes.size();
+    // The date and page of every data row of a saved file.
+    auto datesAndPages = [](const fs::path& file) {
+        std::vector<std::string> out;
+        const CsvTable t = parseCsv(test::readBytes(file));
+        EXPECT_TRUE(t.ok()) << t.fault;
+        for (std::size_t i = 1; i < t.records.size(); ++i) {
+            out.push_back(t.records[i].fields.at(0) + " " + t.records[i].fields.at(1));
+        }
+        return out;
+    };
+    auto listed = [&](int r) { return fromCp932(m->row(r).cell(ColDate)).toStdString() + " " + std::to_string(m->row(r).page); };
+
+    // Every listed row, in the list's order.
+    files.save = test::qpath(dir / "out" / "all.csv");
+    b.action("CSVAction")->trigger();
+    EXPECT_EQ(files.asked.filter, q("CSVファイル(*.csv)|*.csv"));
+    EXPECT_EQ(files.asked.defaultSuffix, q("csv"));
+    EXPECT_EQ(files.asked.fileName, q("sample.csv"));
+    EXPECT_EQ(b.statusText(), q("CSV形式でファイル出力しました。"));
+    const std::string all = test::readBytes(dir / "out" / "all.csv");
+    EXPECT_EQ(all.substr(0, all.find("\r\n")),
+              "日付,ページ,センター,イベント,1G,2G,3G,4G,5G,6G,7G,8G,9G,続き,メモ1,メモ2,メモ3,メモ4,メモ5,メモ6,メモ7,メモ8");
+    std::vector<std::string> expected;
+    for (int r = 0; r < m->rowCount(); ++r) expected.push_back(listed(r));
+    EXPECT_EQ(datesAndPages(dir / "out" / "all.csv"), expected);
+
+    // The selected rows only, still in the list's order.
+    QItemSelectionModel* sel = b.scoreListView()->selectionModel();
+    for (int r : {2, 0}) sel->select(m->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    files.save = test::qpath(dir / "out" / "selected.csv");
+    b.action("CSVAction")->trigger();
+    EXPECT_EQ(datesAndPages(dir / "out" / "selected.csv"), (std::vector<std::string>{listed(0), listed(2)}));
+    EXPECT_EQ(prompter.boxes.size(), boxesBefore) << "no message";
+
+    // Cancelled: nothing written, nothing said.
+    files.save.clear();
+    const int asked = files.saveAsked;
+    b.action("CSVAction")->trigger();
+    EXPECT_EQ(files.saveAsked, asked + 1);
+    EXPECT_EQ(prompter.boxes.size(), boxesBefore);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "out"), fs::directory_iterator()), 2);
+
+    // A folder that is not there: the error box, and no file.
+    files.save = test::qpath(dir / "missing" / "x.csv");
+    b.action("CSVAction")->trigger();
+    ASSERT_EQ(prompter.boxes.size(), boxesBefore + 1);
+    EXPECT_EQ(prompter.boxes.back().text, q("CSV形式のファイルが出力できません。"));
+    EXPECT_FALSE(fs::exists(dir / "missing"));
 }
 
 }  // namespace
