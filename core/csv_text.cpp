@@ -3,7 +3,9 @@
 namespace pinzo {
 
 std::string csvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+    // A leading byte-order mark would be taken for the file's own.
+    const bool mark = text.substr(0, 3) == "\xEF\xBB\xBF";
+    if (!mark && text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
     std::string out = "\"";
     for (char c : text) {
         if (c == '"') out += '"';

@@ -15,7 +15,8 @@ inline constexpr const char* kOpenQuote = "引用符 (\") が閉じていませ�
 inline constexpr const char* kAfterQuote = "引用符 (\") の後に区切りのカンマがありません。";
 }  // namespace csv_text
 
-// One field as it stands in a record.
+// One field as it stands in a record (quoted as well when it starts with
+// a byte-order mark).
 std::string csvField(std::string_view text);
 // The fields joined by "," and ended by CR LF.
 std::string csvRecord(const std::vector<std::string>& fields);

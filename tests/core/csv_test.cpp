@@ -46,6 +46,7 @@ TEST(CsvText, FieldsAreQuotedOnlyWhenTheyMustBe) {
         {"two\nlines", "\"two\nlines\""},
         {"ends\r", "\"ends\r\""},
         {"\"", "\"\"\"\""},
+        {"\xEF\xBB\xBFmark", "\"\xEF\xBB\xBFmark\""},
     };
     for (const auto& c : cases) EXPECT_EQ(csvField(c.text), c.field) << c.text;
     EXPECT_EQ(csvRecord({"a", "b,c", ""}), "a,\"b,c\",\r\n");
