@@ -37,6 +37,7 @@ std::string csvExport(const ScoreBook& book, const std::vector<int>& keyLinePosi
 
 // Writes the bytes beside path and moves them into place: the file is
 // written whole or not at all, and an old file stays as it was on failure.
+// A read-only file, a folder or a device is not replaced.
 bool writeWholeFile(const std::filesystem::path& path, std::string_view bytes, FileSystem& files = FileSystem::real());
 
 }  // namespace pinzo

@@ -97,14 +97,35 @@ std::vector<std::string> splitLines(std::string_view text) {
     return lines;
 }
 
-// The name in Shift-JIS, refused when it has no such form or the file
-// could not hold it whole.
-std::optional<std::string> nameOf(const std::string& field, std::string& fault) {
+// Control characters have no place in a line of the score file: Ctrl-Z
+// ends a file read in text mode. Tabs are kept.
+bool hasControlCharacter(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return (u < 0x20 && c != '\t') || u == 0x7f;
+    });
+}
+
+// A field in Shift-JIS, refused when it has no such form or holds a
+// control character.
+std::optional<std::string> shiftJisOf(std::string_view field, std::string& fault) {
     auto bytes = utf8ToCp932(field);
     if (!bytes) {
         fault = kNotShiftJis;
         return std::nullopt;
     }
+    if (hasControlCharacter(*bytes)) {
+        fault = kControlCharacter;
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// The name in Shift-JIS, refused as well when the file could not hold it
+// whole.
+std::optional<std::string> nameOf(const std::string& field, std::string& fault) {
+    auto bytes = shiftJisOf(field, fault);
+    if (!bytes) return std::nullopt;
     if (bytes->size() > kNameBytes) {
         fault = kNameTooLong;
         return std::nullopt;
@@ -152,12 +173,11 @@ std::optional<std::pair<int, PageInput>> fullRow(const CsvRecord& r, std::string
     }
     in.continues = continues == "1";
     for (int m = 0; m < kMemoLines; ++m) {
-        const auto memo = utf8ToCp932(f[kCsvMemoColumn + m]);
-        if (!memo) {
-            fault = kNotShiftJis;
-            return std::nullopt;
+        for (const std::string& line : splitLines(f[kCsvMemoColumn + m])) {
+            auto memo = shiftJisOf(line, fault);
+            if (!memo) return std::nullopt;
+            in.memo.push_back(std::move(*memo));
         }
-        for (std::string& line : splitLines(*memo)) in.memo.push_back(std::move(line));
     }
     return std::make_pair(*page, std::move(in));
 }

@@ -34,6 +34,7 @@ inline constexpr const char* kBadContinues = "続きは 1 か空欄で入力し�
 inline constexpr const char* kCannotContinue = "次頁につづくのは9ゲームを入力した1～4ページだけです。";
 inline constexpr const char* kTooManyFields = "列が多すぎます。";
 inline constexpr const char* kNotShiftJis = "Shift-JISで表せない文字があります。";
+inline constexpr const char* kControlCharacter = "制御文字は入力できません。";
 inline constexpr const char* kNameTooLong = "センター名とイベント名は半角72文字(全角36文字)までです。";
 inline constexpr const char* kNoRows = "取り込むデータがありません。";
 }  // namespace csv_import_text

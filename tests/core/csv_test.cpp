@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -123,6 +125,46 @@ TEST(CsvExport, RowsInTheGivenOrderAndNothingOutsideTheBook) {
     EXPECT_EQ(csvExport(ScoreBook(), {}), kHeader);
 }
 
+// Every step of writing can fail; the old file then stays as it was and no
+// temporary file is left beside it.
+class FailingFiles : public FileSystem {
+public:
+    enum class Step { Create, Write, Rename } step;
+    explicit FailingFiles(Step s) : step(s) {}
+    WriteStatus writeNewFile(const std::filesystem::path& p, std::string_view data,
+                             std::filesystem::perms perms) override {
+        if (step == Step::Create) return WriteStatus::CannotCreate;
+        if (step == Step::Write) {
+            FileSystem::writeNewFile(p, data.substr(0, data.size() / 2), perms);
+            return WriteStatus::WriteFailed;
+        }
+        return FileSystem::writeNewFile(p, data, perms);
+    }
+    bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        return step != Step::Rename && FileSystem::rename(from, to);
+    }
+};
+
+TEST(CsvExport, FileIsWrittenWholeOrNotAtAll) {
+    test::TempDir dir;
+    const auto file = dir / "out.csv";
+    ASSERT_TRUE(writeWholeFile(file, "old\r\n"));
+    for (const auto step : {FailingFiles::Step::Create, FailingFiles::Step::Write, FailingFiles::Step::Rename}) {
+        FailingFiles files(step);
+        EXPECT_FALSE(writeWholeFile(file, "new contents\r\n", files)) << static_cast<int>(step);
+        EXPECT_EQ(readBytes(file), "old\r\n") << static_cast<int>(step);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << static_cast<int>(step);
+    }
+    EXPECT_TRUE(writeWholeFile(file, "new\r\n"));
+    EXPECT_EQ(readBytes(file), "new\r\n");
+    EXPECT_FALSE(writeWholeFile(dir.path(), "x")) << "a folder";
+#ifndef _WIN32
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    EXPECT_FALSE(writeWholeFile(file, "again\r\n")) << "a read-only file";
+    EXPECT_EQ(readBytes(file), "new\r\n");
+#endif
+}
+
 TEST(CsvImport, RefusalsNameTheLineAndTheProgramsMessage) {
     const ScoreBook book = fixtureBook();
     const std::string page1 = "2026/02/01,1,A,B,100,,,,,,,,,,,,,,,,,\r\n";
@@ -154,6 +196,10 @@ TEST(CsvImport, RefusalsNameTheLineAndTheProgramsMessage) {
          {"2行目: センター名とイベント名は半角72文字(全角36文字)までです。"}},
         {"no Shift-JIS form", kHeader + "2026/02/01,1,A\xF0\x9F\x8E\xB3,B,100\r\n",
          {"2行目: Shift-JISで表せない文字があります。"}},
+        {"Ctrl-Z, which ends a file read as text", kHeader + "2026/02/01,1,A\x1a,B,100\r\n",
+         {"2行目: 制御文字は入力できません。"}},
+        {"a control character in a memo", kHeader + "2026/02/01,1,A,B,100,,,,,,,,,,ok,bell\x07\r\n",
+         {"2行目: 制御文字は入力できません。"}},
         {"more fields than the header", kHeader + "2026/02/01,1,A,B,100,,,,,,,,,,,,,,,,,,extra\r\n",
          {"2行目: 列が多すぎます。"}},
         {"every bad row, in line order",
