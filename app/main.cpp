@@ -14,7 +14,8 @@ namespace {
 
 // pinzo4.ini lies beside the program; on macOS beside the ".app", where the
 // user can put it, not inside the bundle. What ships with the program lies
-// in the bundle's Resources there.
+// in the bundle's Resources there, in share/pinzo of an installed tree, and
+// beside the program in the build tree and on Windows.
 struct Folders {
     std::filesystem::path program, data;
 };
@@ -30,6 +31,10 @@ Folders programFolders() {
         return {pinzo::toPath(beside.absolutePath()),
                 pinzo::toPath(bundle.absoluteFilePath(QStringLiteral("Contents/Resources")))};
     }
+#endif
+#ifdef PINZO_SHARE_FROM_BIN
+    const QDir installed(folder.absoluteFilePath(QStringLiteral(PINZO_SHARE_FROM_BIN)));
+    if (installed.exists()) return {pinzo::toPath(folder.absolutePath()), pinzo::toPath(installed.canonicalPath())};
 #endif
     return {pinzo::toPath(folder.absolutePath()), {}};
 }

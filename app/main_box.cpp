@@ -337,8 +337,8 @@ void TMainBox::openPath(const QString& path) {
 
 void TMainBox::OpenFileActionExecute() {
     if (document_->modified() && savePrompt() == Answer::Cancel) return;
-    const QString path = services_.dialogs->openFile(
-        this, u8(main_box_text::kOpenTitle), u8(score_file_text::kFileFilter), fromCp932(program().ScoreFileInitDir));
+    const QString path = services_.dialogs->openFile(this, u8(main_box_text::kOpenTitle),
+                                                     u8(score_file_text::kFileFilter), fileDialogFolder());
     if (path.isEmpty()) return;
     if (QFileInfo(path).absoluteFilePath() == document_->path()) {
         services_.prompter->warning(u8(main_box_text::kAlreadyOpen));
@@ -358,15 +358,14 @@ void TMainBox::SaveFileActionExecute() {
 void TMainBox::SaveAsFileActionExecute() {
     const QString path =
         services_.dialogs->saveFile(this, u8(main_box_text::kSaveAsTitle), u8(score_file_text::kFileFilter),
-                                    fromCp932(program().ScoreFileInitDir), QFileInfo(document_->path()).fileName());
+                                    fileDialogFolder(), QFileInfo(document_->path()).fileName());
     if (path.isEmpty()) return;
     document_->writeAs(path);
 }
 
 void TMainBox::CenterEntryActionExecute() {
     document_->importCentres(services_.dialogs->openFile(this, u8(center_import_text::kDialogTitle),
-                                                         u8(center_import_text::kFileFilter),
-                                                         fromCp932(program().ScoreFileInitDir)));
+                                                         u8(center_import_text::kFileFilter), fileDialogFolder()));
 }
 
 void TMainBox::HistoryActionExecute(int tag) {

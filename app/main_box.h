@@ -62,8 +62,11 @@ struct MainBoxServices {
     DialogRunner* dialogRunner = nullptr;    // none: every dialog's own loop
     ColourChooser* colourChooser = nullptr;  // none: the system's colour dialog
     // What ships with the program: the help page and sample.txt (inside the
-    // bundle on macOS). Empty: the program folder.
+    // bundle on macOS, share/pinzo when installed). Empty: the program folder.
     std::filesystem::path dataFolder = {};
+    // Where file dialogs start without a file and where the shipped sample
+    // is copied. Empty: the system's documents folder.
+    std::filesystem::path documentsFolder = {};
     // How long the start-up greeting stays up.
     int greetingMilliseconds = 2000;
 };
@@ -163,6 +166,9 @@ public:
     int currentTab() const;
     // The real boxes need the window as their parent, so they come after it.
     void setPrompter(Prompter* prompter);
+    // Where a file dialog starts: the current file's folder, else the
+    // documents folder; never a folder of the program's own.
+    QString fileDialogFolder() const;
 
 signals:
     // The program should end: the window was closed while hidden.
@@ -204,7 +210,14 @@ private:
     void waitForGreeting();
     // The sample to offer, empty for none.
     QString sampleFile() const;
+    // The sample as the book's path: a shipped one is copied to the
+    // documents folder first, since the program's folders are not the
+    // user's to write. Empty when the copy failed (reported).
+    QString sampleToOpen(const QString& sample);
     std::filesystem::path dataFolder() const;
+    std::filesystem::path documentsFolder() const;
+    // The program's folder or the folder of what ships with it.
+    bool isProgramFolder(const QString& folder) const;
     ViewOptions viewOptions() const;
     SetupSettings setupFromActions() const;
     ViewState viewState() const;

@@ -5,11 +5,14 @@
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QSaveFile>
 #include <QScreen>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
@@ -78,19 +81,77 @@ std::filesystem::path TMainBox::dataFolder() const {
     return services_.dataFolder.empty() ? services_.programFolder : services_.dataFolder;
 }
 
+std::filesystem::path TMainBox::documentsFolder() const {
+    if (!services_.documentsFolder.empty()) return services_.documentsFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return toPath(documents.isEmpty() ? QDir::homePath() : documents);
+}
+
+namespace {
+
+// Both sides as the file system sees them: a link or a "..": the same folder.
+bool sameFolder(const QString& a, const std::filesystem::path& b) {
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(fromPath(b)).canonicalFilePath();
+}
+
+}  // namespace
+
+bool TMainBox::isProgramFolder(const QString& folder) const {
+    return sameFolder(folder, services_.programFolder) || sameFolder(folder, dataFolder());
+}
+
+QString TMainBox::fileDialogFolder() const {
+    if (!document_->path().isEmpty()) {
+        const QString folder = QFileInfo(document_->path()).absolutePath();
+        if (QFileInfo(folder).isDir() && !isProgramFolder(folder)) return folder;
+    }
+    const QString documents = fromPath(documentsFolder());
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 QString TMainBox::sampleFile() const {
-    const QString here = QString::fromUtf8(score_file_text::kSampleFile);
+    const QString here = QFileInfo(QString::fromUtf8(score_file_text::kSampleFile)).absoluteFilePath();
     if (QFileInfo::exists(here)) return here;
-    // Finder starts a program in "/", where no sample lies: the one shipped
+    // Started from the menu, the working folder is anywhere: the one shipped
     // with the program then.
-    if (!QDir::current().isRoot()) return {};
     const QString shipped = fromPath(dataFolder() / score_file_text::kSampleFile);
     return QFileInfo::exists(shipped) ? shipped : QString();
 }
 
+QString TMainBox::sampleToOpen(const QString& sample) {
+    if (!isProgramFolder(QFileInfo(sample).absolutePath())) return sample;
+    const QString folder = fromPath(documentsFolder());
+    QFile shipped(sample);
+    const QByteArray bytes = shipped.open(QIODevice::ReadOnly) ? shipped.readAll() : QByteArray();
+    // A copy taken at an earlier start is used again; a file of the user's
+    // own under that name is never replaced.
+    QString target;
+    for (int n = 1; n < 1000 && target.isEmpty(); ++n) {
+        const QString name =
+            n == 1 ? QString::fromUtf8(score_file_text::kSampleFile) : QStringLiteral("sample (%1).txt").arg(n);
+        const QString candidate = QDir(folder).absoluteFilePath(name);
+        QFile existing(candidate);
+        if (!existing.exists()) {
+            target = candidate;
+        } else if (existing.open(QIODevice::ReadOnly) && !bytes.isEmpty() && existing.readAll() == bytes) {
+            return candidate;
+        }
+    }
+    if (!bytes.isEmpty() && !target.isEmpty() && QDir().mkpath(folder)) {
+        QSaveFile copy(target);
+        if (copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size() && copy.commit()) return target;
+    }
+    services_.prompter->error(u8(score_file_text::kCannotWrite) + QLatin1Char('\n') +
+                              (target.isEmpty() ? folder : target));
+    return {};
+}
+
 void TMainBox::FormCreate() {
     const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
-    const ProgramSettings defaults = programDefaults(toCp932(fromPath(services_.programFolder) + QLatin1Char('/')),
+    // Folders remembered for dialogs start in the user's documents, not in
+    // the program's folder, which the user may not write to.
+    const ProgramSettings defaults = programDefaults(toCp932(fromPath(documentsFolder()) + QLatin1Char('/')),
                                                      screen.width(), screen.height(), 640, 520);
     document_->loadProgramSettings(defaults);
     applyProgramSettings();
@@ -108,8 +169,11 @@ void TMainBox::FormCreate() {
     const QString sample = document_->path().isEmpty() ? sampleFile() : QString();
     if (!sample.isEmpty()) waitForGreeting();
     if (!sample.isEmpty() && services_.prompter->confirm(u8(score_file_text::kSampleQuestion))) {
-        document_->setPath(sample);
-        document_->setModified(true);
+        const QString path = sampleToOpen(sample);
+        if (!path.isEmpty()) {
+            document_->setPath(path);
+            document_->setModified(true);
+        }
     }
     loadBook();
 
@@ -326,9 +390,8 @@ Answer TMainBox::savePrompt() {
         if (a == Answer::Yes && !writeBook()) return Answer::Cancel;
         return a;
     }
-    const QString path =
-        services_.dialogs->saveFile(this, u8(main_box_text::kSaveAsTitle), u8(score_file_text::kFileFilter),
-                                    fromCp932(program().ScoreFileInitDir), QString());
+    const QString path = services_.dialogs->saveFile(this, u8(main_box_text::kSaveAsTitle),
+                                                     u8(score_file_text::kFileFilter), fileDialogFolder(), QString());
     if (!path.isEmpty()) return document_->writeAs(path) ? Answer::Yes : Answer::Cancel;
     return services_.prompter->yesNo(u8(main_box_text::kDiscard), u8(main_box_text::kConfirmCaption),
                                      BoxIcon::Exclamation, false)

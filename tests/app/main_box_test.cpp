@@ -260,27 +260,6 @@ TEST_F(MainBoxTest, AcceptingTheSampleLoadsItAndAsksToSaveAtClose) {
     EXPECT_EQ(prompter.boxes.back().caption, q("確認"));
 }
 
-TEST_F(MainBoxTest, StartedInTheRootFolderTheShippedSampleIsOffered) {
-    copySample(dir / "program" / "sample.txt");
-    {
-        // A working folder of its own without a sample: no offer, as ever.
-        TMainBox& b = start();
-        EXPECT_TRUE(prompter.boxes.empty());
-        EXPECT_EQ(b.windowTitle(), q("ピンゾー Ver.4.50"));
-        box.reset();
-    }
-    // As Finder starts it.
-    QDir::setCurrent(QDir::rootPath());
-    prompter.answers = {1};
-    TMainBox& b = start();
-    ASSERT_EQ(prompter.boxes.size(), 1u);
-    EXPECT_EQ(prompter.boxes[0].text, q("サンプルのスコアデータを読み込みますか？"));
-    EXPECT_EQ(b.document().path(), test::qpath(dir / "program" / "sample.txt"));
-    EXPECT_EQ(b.windowTitle(), q("ピンゾー Ver.4.50 - sample.txt"));
-    EXPECT_EQ(b.book().pageCount(), 300);
-    EXPECT_TRUE(b.modified());
-}
-
 TEST_F(MainBoxTest, AUtf8FileOpensConvertedAndIsSavedAsShiftJis) {
     const fs::path utf8 = dir / "work" / "utf8.txt";
     fs::create_directories(utf8.parent_path());

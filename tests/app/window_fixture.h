@@ -1,6 +1,7 @@
 #pragma once
 // A main window on a folder of the test's own: native settings there, the
-// working folder "work" inside it, scripted boxes, chosen files, a fixed day.
+// working folder "work" and the documents folder "documents" inside it,
+// scripted boxes, chosen files, a fixed day.
 
 #include <QDir>
 #include <QSettings>
@@ -33,6 +34,10 @@ protected:
     std::unique_ptr<QSettingsKeyTree> tree;
     std::unique_ptr<TMainBox> box;
     QString oldCwd = QDir::currentPath();
+    // What ships with the program; empty: the program folder, as in the build tree.
+    std::filesystem::path dataFolder;
+    // Other file dialogs than files, for a test that needs more of them.
+    FileDialogs* fileDialogs = nullptr;
 
     WindowTest() {
         std::filesystem::create_directories(dir / "program");
@@ -49,13 +54,15 @@ protected:
     TMainBox& start() {
         box = std::make_unique<TMainBox>(MainBoxServices{.prompter = &prompter,
                                                          .clock = &clock,
-                                                         .dialogs = &files,
+                                                         .dialogs = fileDialogs ? fileDialogs : &files,
                                                          .keyTree = tree.get(),
                                                          .desktop = &desktop,
                                                          .programFolder = dir / "program",
                                                          .dialogRunner = &runner,
                                                          .colourChooser = &colours,
+                                                         .dataFolder = dataFolder,
                                                          // A short greeting keeps the starts quick.
+                                                         .documentsFolder = dir / "documents",
                                                          .greetingMilliseconds = 100});
         box->FormCreate();
         return *box;
