@@ -6,44 +6,19 @@
 #include <filesystem>
 
 #include "app/main_box.h"
+#include "app/program_folders.h"
 #include "app/qsettings_backend.h"
 #include "platform/qt_path.h"
 #include "platform/single_instance.h"
 
-namespace {
-
-// pinzo4.ini lies beside the program; on macOS beside the ".app", where the
-// user can put it, not inside the bundle. What ships with the program lies
-// in the bundle's Resources there, in share/pinzo of an installed tree, and
-// beside the program in the build tree and on Windows.
-struct Folders {
-    std::filesystem::path program, data;
-};
-
-Folders programFolders() {
-    QDir folder(QCoreApplication::applicationDirPath());
-#ifdef Q_OS_MACOS
-    QDir bundle = folder;
-    if (bundle.dirName() == QLatin1String("MacOS") && bundle.cdUp() && bundle.dirName() == QLatin1String("Contents") &&
-        bundle.cdUp() && bundle.dirName().endsWith(QLatin1String(".app"))) {
-        QDir beside = bundle;
-        beside.cdUp();
-        return {pinzo::toPath(beside.absolutePath()),
-                pinzo::toPath(bundle.absoluteFilePath(QStringLiteral("Contents/Resources")))};
-    }
-#endif
-#ifdef PINZO_SHARE_FROM_BIN
-    const QDir installed(folder.absoluteFilePath(QStringLiteral(PINZO_SHARE_FROM_BIN)));
-    if (installed.exists()) return {pinzo::toPath(folder.absolutePath()), pinzo::toPath(installed.canonicalPath())};
-#endif
-    return {pinzo::toPath(folder.absolutePath()), {}};
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const Folders folders = programFolders();
+#ifdef PINZO_SHARE_FROM_BIN
+    const QString installedData = QStringLiteral(PINZO_SHARE_FROM_BIN);
+#else
+    const QString installedData;
+#endif
+    const pinzo::ProgramFolders folders = pinzo::programFolders(QCoreApplication::applicationDirPath(), installedData);
     // The program speaks Japanese whatever the system's language: so do the
     // toolkit's own buttons and file dialogs. Qt's own folder, or the
     // "translations" folder shipped with the program.

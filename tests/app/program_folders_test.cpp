@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main_box.h"
+#include "app/program_folders.h"
 #include "app/score_document.h"
 #include "platform/qt_text.h"
 #include "tests/app/window_fixture.h"
@@ -204,6 +205,16 @@ TEST_F(ProgramFoldersTest, FileDialogsStartInTheFilesFolderElseInTheDocuments) {
     EXPECT_EQ(dialogs.openFolder, QDir::homePath());
 }
 
+TEST_F(ProgramFoldersTest, TheHelpOpensFromTheSharedFolderWhenInstalled) {
+    install();
+    prompter.answers = {0};  // no sample
+    TMainBox& b = start();
+    b.HelpF1ActionExecute();
+    ASSERT_EQ(desktop.opened.size(), 1);
+    EXPECT_TRUE(desktop.opened[0].startsWith(qpath(dataFolder) + q("/"))) << desktop.opened[0].toStdString();
+    EXPECT_TRUE(desktop.opened[0].endsWith(q("/pinzo4.html"))) << desktop.opened[0].toStdString();
+}
+
 TEST_F(ProgramFoldersTest, RememberedFoldersStartInTheDocumentsAtTheFirstStart) {
     TMainBox& b = start();
     const std::string documentsFolder = toCp932(qpath(documents()) + q("/"));
@@ -211,6 +222,30 @@ TEST_F(ProgramFoldersTest, RememberedFoldersStartInTheDocumentsAtTheFirstStart) 
     EXPECT_EQ(b.programSettings().HTML.HTMLInitDir, documentsFolder);
     EXPECT_EQ(b.programSettings().HTML.PointChartLInitDir, documentsFolder);
     EXPECT_EQ(b.programSettings().HTML.AvgChartInitDir, documentsFolder);
+}
+
+TEST(ProgramFolders, InstalledDataLiesInShareElseBesideTheProgram) {
+    test::TempDir dir;
+    fs::create_directories(dir / "usr" / "bin");
+    fs::create_directories(dir / "usr" / "share" / "pinzo");
+    fs::create_directories(dir / "build" / "app");
+    struct Case {
+        const char* name;
+        fs::path program;
+        const char* installedData;
+        fs::path data;
+    };
+    const Case cases[] = {
+        {"installed", dir / "usr" / "bin", "../share/pinzo", dir / "usr" / "share" / "pinzo"},
+        {"the build tree: no share folder", dir / "build" / "app", "../share/pinzo", {}},
+        {"a build without an installed layout", dir / "usr" / "bin", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramFolders folders = programFolders(qpath(c.program), q(c.installedData));
+        EXPECT_EQ(folders.program, c.program);
+        EXPECT_EQ(folders.data, c.data);
+    }
 }
 
 }  // namespace
