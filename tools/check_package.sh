@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# Builds the Debian package and tries it as a new user would on a clean
+# Debian 12: installs it with apt in a debootstrap chroot, starts pinzo as a
+# new user from another folder under xvfb-run, accepts the sample, ends with
+# saving and starts again from elsewhere (a screenshot of each step), and
+# checks the installed files with pinzo-cli.
+#
+#   tools/check_package.sh [BUILD_DIR] [CHROOT_DIR]
+#
+# Needs root (chroot, mounts); installs debootstrap and dpkg-dev if missing. The
+# chroot (default /var/tmp/pinzo-bookworm) is made once and reused; remove it
+# by hand to start from scratch. Screenshots and the log go to
+# BUILD_DIR/package-check/. Not part of the test command: it is slow.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=$(realpath -m "${1:-build}")
+root=$(realpath -m "${2:-/var/tmp/pinzo-bookworm}")
+out=$build/package-check
+[ "$(id -u)" -eq 0 ] || { echo "check_package.sh: run as root (chroot and mounts)" >&2; exit 1; }
+for tool in debootstrap:debootstrap dpkg-shlibdeps:dpkg-dev; do
+  command -v "${tool%%:*}" >/dev/null ||
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${tool#*:}"
+done
+
+# The mirror apt is configured with, else Debian's own.
+mirror=$(grep -hoE '^(URIs:|deb) +https?://[^ ]+' /etc/apt/sources.list /etc/apt/sources.list.d/*.sources \
+  /etc/apt/sources.list.d/*.list 2>/dev/null | grep -v security | head -n1 | awk '{print $2}' || true)
+mirror=${mirror:-http://deb.debian.org/debian}
+
+step() { printf '\n=== %s\n' "$*"; }
+
+step "package (build: $build)"
+cmake --build "$build" -j1
+rm -f "$build"/pinzo_*.deb
+(cd "$build" && cpack -G DEB)
+deb=$(ls "$build"/pinzo_*.deb)
+dpkg-deb --field "$deb" Package Version Depends
+dpkg-deb --contents "$deb" | awk '{print $6}'
+
+if [ ! -x "$root/usr/bin/apt-get" ]; then
+  step "debootstrap bookworm from $mirror into $root"
+  debootstrap --variant=minbase bookworm "$root" "$mirror"
+fi
+
+mounts=()
+mounted() { mountpoint -q "$root/$1"; }
+bind() {
+  mkdir -p "$root/$2"
+  mounted "$2" || { mount "${@:3}" "$1" "$root/$2"; mounts=("$2" "${mounts[@]}"); }
+}
+cleanup() {
+  for m in "${mounts[@]}"; do umount -l "$root/$m" || true; done
+}
+trap cleanup EXIT
+bind proc proc -t proc
+bind sysfs sys -t sysfs
+bind /dev dev --bind
+bind /dev/pts dev/pts --bind
+in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 "$@"; }
+
+step "install with apt"
+# Each run installs the package afresh.
+in_root sh -c 'if dpkg -s pinzo >/dev/null 2>&1; then apt-get purge -y -q pinzo; fi'
+cp "$deb" "$root/tmp/pinzo.deb"
+cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
+in_root apt-get update -q
+# The package and its dependencies; the rest only drives the check.
+in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+  /tmp/pinzo.deb xvfb xauth imagemagick xdotool
+in_root dpkg -s pinzo | grep -E '^(Status|Version|Depends):'
+
+step "installed files"
+for f in /usr/bin/pinzo /usr/bin/pinzo-cli /usr/share/pinzo/sample.txt /usr/share/applications/pinzo.desktop \
+  /usr/share/metainfo/jp.parami.pinzo.metainfo.xml /usr/share/icons/hicolor/scalable/apps/pinzo.svg \
+  /usr/share/icons/hicolor/48x48/apps/pinzo.png /usr/share/man/man1/pinzo-cli.1.gz; do
+  [ -e "$root$f" ] || { echo "missing: $f" >&2; exit 1; }
+  echo "ok $f"
+done
+ls "$root/usr/share/pinzo" "$root/usr/share/pinzo/help" 2>/dev/null || true
+
+step "pinzo-cli check /usr/share/pinzo/sample.txt"
+in_root pinzo-cli check /usr/share/pinzo/sample.txt
+
+step "pinzo from the menu's point of view: a user, started in another folder"
+in_root sh -c 'id tester >/dev/null 2>&1 || useradd -m tester'
+rm -rf "$root/home/tester/Documents" "$root/home/tester/.config" "$root/home/tester/elsewhere"
+mkdir -p "$root/home/tester/elsewhere"
+in_root chown -R tester:tester /home/tester
+cat >"$root/tmp/session.sh" <<'EOF'
+#!/bin/sh
+# Inside xvfb-run, as the user: the first start with its sample offer, then
+# 終了 with saving, then a start from another folder. Keys go through XTEST
+# to the focused window; there is no window manager.
+focus() {
+  w=$(xdotool search --sync --onlyvisible --name "$1" | head -n1)
+  xdotool windowfocus --sync "$w"
+}
+cd "$HOME/elsewhere"
+pinzo >/tmp/pinzo.log 2>&1 &
+pid=$!
+sleep 6
+import -window root /tmp/offer.png
+# はい is the default button of each question.
+focus "^確認$"
+xdotool key Return
+sleep 4
+import -window root /tmp/sample.png
+focus "^ピンゾー"
+echo "first start: $(xdotool getwindowname "$w")"
+xdotool key alt+f
+sleep 1
+xdotool key x
+focus "^確認$"
+xdotool getwindowname "$w"
+xdotool key Return
+wait "$pid"
+echo "first start ended: $?"
+
+cd /tmp
+pinzo >>/tmp/pinzo.log 2>&1 &
+pid=$!
+sleep 6
+import -window root /tmp/restart.png
+focus "^ピンゾー"
+echo "second start: $(xdotool getwindowname "$w")"
+if xdotool search --onlyvisible --name "^確認$" >/dev/null; then echo "second start: a question is open"; fi
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+EOF
+chmod 755 "$root/tmp/session.sh"
+# A window that never comes would hold xdotool --sync for ever.
+rm -f "$root/tmp/offer.png" "$root/tmp/sample.png" "$root/tmp/restart.png"
+in_root timeout 180 su tester -c 'HOME=/home/tester xvfb-run -a -s "-screen 0 1024x768x24" /tmp/session.sh' |
+  tee "$root/tmp/session.log" || echo "the session did not end by itself"
+echo "--- pinzo's output"
+cat "$root/tmp/pinzo.log"
+
+mkdir -p "$out"
+cp "$root/tmp/session.log" "$root/tmp/pinzo.log" "$out/"
+for shot in offer sample restart; do cp "$root/tmp/$shot.png" "$out/" 2>/dev/null || true; done
+step "checks"
+status=0
+check() {
+  local what=$1
+  shift
+  if "$@"; then echo "ok: $what"; else echo "FAILED: $what" >&2; status=1; fi
+}
+check "the accepted sample is a copy in ~/Documents" \
+  cmp -s "$root/home/tester/Documents/sample.txt" "$root/usr/share/pinzo/sample.txt"
+check "終了 saved the copy (sample.bak beside it)" test -e "$root/home/tester/Documents/sample.bak"
+check "the settings remember the copy" \
+  grep -qx 'ScoreFileName=/home/tester/Documents/sample.txt' "$root/home/tester/.config/ぱらみ/ピンゾー4.conf"
+check "started again from another folder, the copy is open" \
+  grep -qx 'second start: ピンゾー Ver.4.50 - sample.txt' "$root/tmp/session.log"
+check "the second start asks nothing" bash -c "! grep -q 'a question is open' '$root/tmp/session.log'"
+shipped=$(ls "$root/usr/share/pinzo" | grep -v -e '^help$' -e '^pinzo4.html$' | tr '\n' ' ')
+check "nothing was written into /usr/share/pinzo" test "$shipped" = "sample.txt "
+echo "screenshots: $out/offer.png $out/sample.png $out/restart.png"
+exit $status
