@@ -1,9 +1,8 @@
 #include <QApplication>
-#include <QDir>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include <filesystem>
 
 #include "app/main_box.h"
 #include "app/program_folders.h"
@@ -13,6 +12,10 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The desktop matches the window to its menu entry (and icon) by this
+    // name; the window's own icon is the installed one.
+    QGuiApplication::setDesktopFileName(QStringLiteral("pinzo"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("pinzo")));
 #ifdef PINZO_SHARE_FROM_BIN
     const QString installedData = QStringLiteral(PINZO_SHARE_FROM_BIN);
 #else
