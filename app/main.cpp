@@ -3,7 +3,6 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-
 #include "app/main_box.h"
 #include "app/program_folders.h"
 #include "app/qsettings_backend.h"
