@@ -127,18 +127,28 @@ echo "second start: $(xdotool getwindowname "$w")"
 if xdotool search --onlyvisible --name "^確認$" >/dev/null; then echo "second start: a question is open"; fi
 kill "$pid"
 wait "$pid" 2>/dev/null || true
+
+# The window at 150% and 200%.
+for scale in 1.5 2; do
+  QT_SCALE_FACTOR=$scale pinzo >>/tmp/pinzo.log 2>&1 &
+  pid=$!
+  sleep 6
+  import -window root "/tmp/scale-$scale.png"
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+done
 EOF
 chmod 755 "$root/tmp/session.sh"
 # A window that never comes would hold xdotool --sync for ever.
-rm -f "$root/tmp/offer.png" "$root/tmp/sample.png" "$root/tmp/restart.png"
-in_root timeout 180 su tester -c 'HOME=/home/tester xvfb-run -a -s "-screen 0 1024x768x24" /tmp/session.sh' |
+rm -f "$root"/tmp/*.png
+in_root timeout 180 su tester -c 'HOME=/home/tester xvfb-run -a -s "-screen 0 1920x1200x24" /tmp/session.sh' |
   tee "$root/tmp/session.log" || echo "the session did not end by itself"
 echo "--- pinzo's output"
 cat "$root/tmp/pinzo.log"
 
 mkdir -p "$out"
 cp "$root/tmp/session.log" "$root/tmp/pinzo.log" "$out/"
-for shot in offer sample restart; do cp "$root/tmp/$shot.png" "$out/" 2>/dev/null || true; done
+for shot in offer sample restart scale-1.5 scale-2; do cp "$root/tmp/$shot.png" "$out/" 2>/dev/null || true; done
 step "checks"
 status=0
 check() {
@@ -156,5 +166,5 @@ check "started again from another folder, the copy is open" \
 check "the second start asks nothing" bash -c "! grep -q 'a question is open' '$root/tmp/session.log'"
 shipped=$(ls "$root/usr/share/pinzo" | grep -v -e '^help$' -e '^pinzo4.html$' | tr '\n' ' ')
 check "nothing was written into /usr/share/pinzo" test "$shipped" = "sample.txt "
-echo "screenshots: $out/offer.png $out/sample.png $out/restart.png"
+echo "screenshots: $(ls "$out"/*.png | tr '\n' ' ')"
 exit $status
