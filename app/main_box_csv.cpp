@@ -40,7 +40,7 @@ std::string TMainBox::csvText() const {
 void TMainBox::CSVActionExecute() {
     // Beside the score file, named after it.
     const QFileInfo book(document_->path());
-    const QString folder = document_->path().isEmpty() ? fromCp932(program().ScoreFileInitDir) : book.absolutePath();
+    const QString folder = fileDialogFolder();
     const QString name =
         (document_->path().isEmpty() ? u8(kUnnamedCsv) : book.completeBaseName()) + QStringLiteral(".csv");
     const QString path = services_.dialogs

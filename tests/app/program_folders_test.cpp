@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "app/main_box.h"
 #include "app/program_folders.h"
 #include "app/score_document.h"
@@ -207,12 +209,13 @@ TEST_F(ProgramFoldersTest, FileDialogsStartInTheFilesFolderElseInTheDocuments) {
 
 TEST_F(ProgramFoldersTest, TheHelpOpensFromTheSharedFolderWhenInstalled) {
     install();
+    fs::create_directories(dataFolder / "help");
+    std::ofstream(dataFolder / "help" / "pinzo4.html") << "<html></html>";
     prompter.answers = {0};  // no sample
     TMainBox& b = start();
     b.HelpF1ActionExecute();
     ASSERT_EQ(desktop.opened.size(), 1);
-    EXPECT_TRUE(desktop.opened[0].startsWith(qpath(dataFolder) + q("/"))) << desktop.opened[0].toStdString();
-    EXPECT_TRUE(desktop.opened[0].endsWith(q("/pinzo4.html"))) << desktop.opened[0].toStdString();
+    EXPECT_EQ(desktop.opened[0], qpath(dataFolder / "help" / "pinzo4.html"));
 }
 
 TEST_F(ProgramFoldersTest, RememberedFoldersStartInTheDocumentsAtTheFirstStart) {
