@@ -16,6 +16,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <numeric>
 
 #include "app/action_manager.h"
 #include "app/main_box_names.h"
@@ -227,6 +228,17 @@ void TMainBox::runListPass() {
     }
     model_->setRows(std::move(rows));
     if (model_->rowCount() > 0 && action("LatestAction")->isChecked()) listView_->scrollToBottom();
+}
+
+std::vector<int> TMainBox::selectedOrAllRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : listView_->selectionModel()->selectedRows()) rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    if (rows.empty()) {
+        rows.resize(static_cast<std::size_t>(model_->rowCount()));
+        std::iota(rows.begin(), rows.end(), 0);
+    }
+    return rows;
 }
 
 void TMainBox::runStatisticsPass() {
@@ -449,12 +461,7 @@ void TMainBox::applyChartSettings(const ChartSettings& chart, const ChartColorSe
 }
 
 void TMainBox::CBCopyActionExecute() {
-    std::vector<int> rows;
-    for (const QModelIndex& index : listView_->selectionModel()->selectedRows()) rows.push_back(index.row());
-    std::sort(rows.begin(), rows.end());
-    if (rows.empty()) {
-        for (int i = 0; i < model_->rowCount(); ++i) rows.push_back(i);
-    }
+    const std::vector<int> rows = selectedOrAllRows();
     std::vector<int> positions;
     for (int r : rows) positions.push_back(QString::fromStdString(model_->row(r).cellText(ColPos)).toInt());
     services_.desktop->copyText(fromCp932(scoreFileCopy(document_->book(), positions)));

@@ -132,6 +132,8 @@ public:
     // The CSV export (main_box_csv.cpp): the listed or selected rows.
     void CSVActionExecute();
     std::string csvText() const;
+    // The list's selected rows in list order, or all rows when none is selected.
+    std::vector<int> selectedOrAllRows() const;
     // The ranking entry (main_box_entry.cpp): refused outside the year and
     // the month view and before 2008, else the entry dialog.
     void EntryActionExecute();

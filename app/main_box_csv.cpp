@@ -26,12 +26,7 @@ constexpr const char* kUnnamedCsv = "スコア一覧";
 }  // namespace
 
 std::string TMainBox::csvText() const {
-    std::vector<int> rows;
-    for (const QModelIndex& index : listView_->selectionModel()->selectedRows()) rows.push_back(index.row());
-    std::sort(rows.begin(), rows.end());
-    if (rows.empty()) {
-        for (int i = 0; i < model_->rowCount(); ++i) rows.push_back(i);
-    }
+    const std::vector<int> rows = selectedOrAllRows();
     std::vector<int> positions;
     for (int r : rows) positions.push_back(cellNumber(model_->row(r).cell(ColPos), -1));
     return csvExport(document_->book(), positions);

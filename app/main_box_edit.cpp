@@ -166,12 +166,7 @@ void TMainBox::openEditBox(Date date, int page, EditMode mode) {
 }
 
 void TMainBox::MemoActionExecute() {
-    std::vector<int> rows;
-    for (const QModelIndex& index : listView_->selectionModel()->selectedRows()) rows.push_back(index.row());
-    std::sort(rows.begin(), rows.end());
-    if (rows.empty()) {
-        for (int i = 0; i < model_->rowCount(); ++i) rows.push_back(i);
-    }
+    const std::vector<int> rows = selectedOrAllRows();
     std::vector<MemoRow> memoRows;
     memoRows.reserve(rows.size());
     for (int r : rows) {
