@@ -180,6 +180,19 @@ bool couldBeginUtf8(std::string_view s) {
     return true;
 }
 
+// The first byte from i on that is above 0x7F, else end. Eight bytes at
+// once while none is: most of a score file is digits, commas and spaces.
+std::size_t skipAscii(const unsigned char* p, std::size_t i, std::size_t end) {
+    constexpr std::uint64_t highs = 0x8080808080808080u;
+    for (; i + 8 <= end; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        if ((w & highs) != 0) break;
+    }
+    while (i < end && p[i] < 0x80) ++i;
+    return i;
+}
+
 }  // namespace
 
 void Cp932Check::feed(std::string_view chunk) {
@@ -201,23 +214,8 @@ void Cp932Check::feed(std::string_view chunk) {
         lead_ = -1;
         i = 1;
     }
-    constexpr std::uint64_t highs = 0x8080808080808080u;
-    while (i < end) {
-        // Eight bytes at once while none is above 0x7F: most of a score file
-        // is digits, commas and spaces.
-        if (i + 8 <= end) {
-            std::uint64_t w;
-            std::memcpy(&w, p + i, 8);
-            if ((w & highs) == 0) {
-                i += 8;
-                continue;
-            }
-        }
+    while ((i = skipAscii(p, i, end)) < end) {
         const unsigned b = p[i];
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
         switch (k.kind[b]) {
             case Cp932Kinds::Single:
                 ++i;
@@ -263,20 +261,7 @@ void Utf8Check::feed(std::string_view chunk) {
         end = static_cast<std::size_t>(static_cast<const unsigned char*>(z) - p);
         ended_ = true;
     }
-    constexpr std::uint64_t highs = 0x8080808080808080u;
-    while (i < end) {
-        if (i + 8 <= end) {
-            std::uint64_t w;
-            std::memcpy(&w, p + i, 8);
-            if ((w & highs) == 0) {
-                i += 8;
-                continue;
-            }
-        }
-        if (p[i] < 0x80) {
-            ++i;
-            continue;
-        }
+    while ((i = skipAscii(p, i, end)) < end) {
         nonAscii_ = true;
         const std::size_t start = i;
         if (nextCodePoint(chunk.substr(0, end), i, cp)) continue;
