@@ -55,8 +55,8 @@ PinzoActionManager::PinzoActionManager(QObject* parent) : QObject(parent) {
             // runs, since the handler decides it from its own state.
             connect(a, &QAction::triggered, a, [a](bool checked) { a->setChecked(!checked); });
         }
-        // Pictures where one says what the command does; the other buttons
-        // show their short text.
+        // Pictures for the commands; the database view buttons have none and
+        // show their short text, as the user names those views.
         a->setIcon(toolIcon(e.name));
         actions_.append(a);
         byName_.insert(a->objectName(), a);

@@ -32,6 +32,14 @@ constexpr Picture kPictures[] = {
     {"AddDataAction", "add-day.svg"},
     {"DeleteDataAction", "delete-day.svg"},
     {"HelpTopicsAction", "help.svg"},
+    {"HTMLAction", "html.svg"},
+    {"AppointAction", "choose-month.svg"},
+    {"MemoAction", "memo.svg"},
+    {"ChartAction", "chart.svg"},
+    {"ColorAction", "colours.svg"},
+    {"TargetAction", "target.svg"},
+    {"DBSetupAction", "database-setup.svg"},
+    {"EntryAction", "ranking-entry.svg"},
 };
 
 // The style's own disabled picture keeps dark pictures nearly as dark as

@@ -358,25 +358,51 @@ private slots:
         }
     }
 
+    void toolButtonTexts_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("shown");  // the button's text, or "<icon>" for a picture alone
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("html") << QStringLiteral("HTMLAction") << QStringLiteral("<icon>") << QStringLiteral("HTML出力");
+        QTest::newRow("appoint") << QStringLiteral("AppointAction") << QStringLiteral("<icon>") << QStringLiteral("指定");
+        QTest::newRow("memo") << QStringLiteral("MemoAction") << QStringLiteral("<icon>") << QStringLiteral("メモ一覧");
+        QTest::newRow("entry") << QStringLiteral("EntryAction") << QStringLiteral("<icon>")
+                               << QStringLiteral("エントリー");
+        QTest::newRow("database setup")
+            << QStringLiteral("DBSetupAction") << QStringLiteral("<icon>") << QStringLiteral("データベース");
+        QTest::newRow("standard view") << QStringLiteral("DataBaseAction0") << QStringLiteral("標準")
+                                       << QStringLiteral("標準表示");
+        QTest::newRow("view 3") << QStringLiteral("DataBaseAction3") << QStringLiteral("DB3") << QStringLiteral("DB3(3)");
+    }
     void toolButtonTexts() {
+        QFETCH(QString, action);
+        QFETCH(QString, shown);
+        QFETCH(QString, tip);
         PinzoActionManager manager;
         QMainWindow window;
         manager.addToolBars(&window);
-        const auto buttonText = [&](const char* action) {
+        const auto button = [&] {
             for (const QToolBar* bar : window.findChildren<QToolBar*>()) {
-                if (auto* b = qobject_cast<QToolButton*>(bar->widgetForAction(manager.action(QLatin1String(action))))) {
-                    return b->toolButtonStyle() == Qt::ToolButtonTextOnly ? b->text() : QStringLiteral("<icon>");
-                }
+                if (auto* b = qobject_cast<QToolButton*>(bar->widgetForAction(manager.action(action)))) return b;
             }
-            return QString();
+            return static_cast<QToolButton*>(nullptr);
         };
-        QCOMPARE(buttonText("HTMLAction"), QStringLiteral("HTML出力"));
-        QCOMPARE(buttonText("AppointAction"), QStringLiteral("指定"));
-        QCOMPARE(buttonText("EntryAction"), QStringLiteral("エントリー"));
-        QCOMPARE(buttonText("DataBaseAction3"), QStringLiteral("DB3"));
-        // A run-time caption of a database view leaves its button short.
-        manager.action(QStringLiteral("DataBaseAction3"))->setText(QStringLiteral("練習(&3)..."));
-        QCOMPARE(buttonText("DataBaseAction3"), QStringLiteral("DB3"));
+        const auto buttonText = [&] {
+            QToolButton* b = button();
+            if (b == nullptr) return QString();
+            switch (b->toolButtonStyle()) {
+            case Qt::ToolButtonTextOnly: return b->text();
+            case Qt::ToolButtonIconOnly: return b->icon().isNull() ? QString() : QStringLiteral("<icon>");
+            default: return QStringLiteral("<icon and text>");
+            }
+        };
+        QCOMPARE(buttonText(), shown);
+        // A picture alone still names its command when the mouse rests on it.
+        QCOMPARE(button()->toolTip(), tip);
+        if (action.startsWith(QStringLiteral("DataBaseAction"))) {
+            // A run-time caption of a database view leaves its button short.
+            manager.action(action)->setText(QStringLiteral("練習(&3)..."));
+            QCOMPARE(buttonText(), shown);
+        }
     }
 
     void editPopupMenuSharesTheEditActions() {

@@ -12,12 +12,28 @@ using pinzo::PinzoActionManager;
 
 namespace {
 
-// The tool bar actions that show a picture; every other button shows text.
+// The tool bar actions that show a picture, in bar order; the database
+// view buttons show text.
 const QStringList kPictured = {
-    QStringLiteral("NewFileAction"),    QStringLiteral("OpenFileAction"),  QStringLiteral("SaveFileAction"),
-    QStringLiteral("PrevYearAction"),   QStringLiteral("PrevMonthAction"), QStringLiteral("NextMonthAction"),
-    QStringLiteral("NextYearAction"),   QStringLiteral("DataAction"),      QStringLiteral("HelpTopicsAction"),
-    QStringLiteral("AddDataAction"),    QStringLiteral("DeleteDataAction"),
+    QStringLiteral("NewFileAction"),
+    QStringLiteral("OpenFileAction"),
+    QStringLiteral("SaveFileAction"),
+    QStringLiteral("HTMLAction"),
+    QStringLiteral("PrevYearAction"),
+    QStringLiteral("PrevMonthAction"),
+    QStringLiteral("AppointAction"),
+    QStringLiteral("NextMonthAction"),
+    QStringLiteral("NextYearAction"),
+    QStringLiteral("DataAction"),
+    QStringLiteral("MemoAction"),
+    QStringLiteral("ChartAction"),
+    QStringLiteral("ColorAction"),
+    QStringLiteral("TargetAction"),
+    QStringLiteral("DBSetupAction"),
+    QStringLiteral("EntryAction"),
+    QStringLiteral("HelpTopicsAction"),
+    QStringLiteral("AddDataAction"),
+    QStringLiteral("DeleteDataAction"),
 };
 
 struct Coverage {
