@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QToolBar>
+#include <QToolButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -327,6 +328,34 @@ TEST_F(MainBoxTest, TabsChangedByKeysRunTheHandler) {
     EXPECT_TRUE(b.action("YearAction")->isChecked());
     EXPECT_TRUE(text("ScorePeriodLabel").startsWith(q("年間スコア")));
     EXPECT_FALSE(b.action("PrevMonthAction")->isEnabled()) << "the year view's navigation";
+}
+
+// The first row of bars fits the default window: no button of it is left
+// to the bar's "»" menu.
+TEST_F(MainBoxTest, FirstToolBarRowFitsTheDefaultWindow) {
+    TMainBox& b = start();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(b.width(), 640);
+    const QRect window = b.rect();
+    for (const char* name : {"FileToolBar", "VisionToolBar", "SetupToolBar", "HelpToolBar"}) {
+        SCOPED_TRACE(name);
+        auto* bar = b.findChild<QToolBar*>(q(name));
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(bar->isVisible());
+        int buttons = 0;
+        for (QAction* a : bar->actions()) {
+            if (a->isSeparator()) continue;
+            QWidget* button = bar->widgetForAction(a);
+            ASSERT_NE(button, nullptr) << a->objectName().toStdString();
+            EXPECT_TRUE(button->isVisible()) << a->objectName().toStdString();
+            EXPECT_TRUE(window.contains(QRect(button->mapTo(&b, QPoint(0, 0)), button->size())))
+                << a->objectName().toStdString();
+            ++buttons;
+        }
+        EXPECT_GT(buttons, 0);
+        for (auto* more : bar->findChildren<QToolButton*>(q("qt_toolbar_ext_button")))
+            EXPECT_FALSE(more->isVisible()) << "the bar's \"»\" menu";
+    }
 }
 
 TEST_F(MainBoxTest, ToolBarItemsFollowTheBars) {
