@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -396,7 +397,9 @@ void ScoreCharts::draw(const ChartSettings& c, int game, const Statistics& stats
     for (const std::string& line : averageListLines(stats, monthSlotCount_, c.AvgMonthly)) {
         lines << fromCp932(line);
     }
-    avgMemo_->setPlainText(lines.join(QLatin1Char('\n')));
+    // Straight into the document: the edit's own setter also resets its
+    // cursor and selection, which a read-only memo never shows.
+    avgMemo_->document()->setPlainText(lines.join(QLatin1Char('\n')));
     // Scrolled rather than moving the cursor there: the memo then lays out
     // only the lines it shows.
     QScrollBar* bar = avgMemo_->verticalScrollBar();
