@@ -3,7 +3,6 @@
 // boxes, and a score file chosen by the caller.
 
 #include <QDir>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -20,14 +19,7 @@ class MeasuredWindow {
 public:
     // scoreFile empty: an empty, unnamed book.
     explicit MeasuredWindow(const QString& scoreFile) {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.path());
-        {
-            QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ぱらみ"),
-                        QStringLiteral("ピンゾー4"));
-            s.setValue(QStringLiteral("ScoreFileName"), scoreFile);
-            s.setValue(QStringLiteral("Version"), QStringLiteral("4.38"));
-            s.setValue(QStringLiteral("Counter"), 1);  // no greeting
-        }
+        test::storeStartSettings(folder_.path(), scoreFile);
         QDir::setCurrent(folder_.path());  // no sample.txt here
         tree_ = std::make_unique<QSettingsKeyTree>();
         window_ = std::make_unique<TMainBox>(MainBoxServices{.prompter = &prompter_,

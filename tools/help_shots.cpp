@@ -11,7 +11,6 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPixmap>
-#include <QSettings>
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -126,14 +125,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot copy the sample into a temporary folder\n");
         return 1;
     }
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-    {
-        QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ぱらみ"),
-                    QStringLiteral("ピンゾー4"));
-        s.setValue(QStringLiteral("ScoreFileName"), book);
-        s.setValue(QStringLiteral("Version"), QStringLiteral("4.38"));
-        s.setValue(QStringLiteral("Counter"), 1);  // no greeting
-    }
+    test::storeStartSettings(folder.path(), book);
     QDir::setCurrent(folder.path());
 
     ShotWriter writer(output);

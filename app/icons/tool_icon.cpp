@@ -6,7 +6,9 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 
+#include <map>
 #include <memory>
+#include <tuple>
 
 // Outside any namespace, as Q_INIT_RESOURCE requires.
 static void loadToolIconResources() { Q_INIT_RESOURCE(tool_icons); }
@@ -78,6 +80,10 @@ public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         const QSize side = actualSize(size, mode, state);
         if (side.isEmpty() || !renderer_->isValid()) return {};
+        // A tool button repaints on every hover and enabling: the SVG is
+        // drawn once for each size and mode, not on every paint.
+        const auto key = std::tuple(side.width(), side.height(), static_cast<int>(mode));
+        if (const auto hit = drawn_.find(key); hit != drawn_.end()) return hit->second;
         QImage image(side, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         {
@@ -85,7 +91,7 @@ public:
             painter.setRenderHint(QPainter::Antialiasing);
             renderer_->render(&painter, QRectF(QPointF(0, 0), QSizeF(side)));
         }
-        return QPixmap::fromImage(mode == QIcon::Disabled ? pale(image) : image);
+        return drawn_[key] = QPixmap::fromImage(mode == QIcon::Disabled ? pale(image) : image);
     }
 
     QString key() const override { return QStringLiteral("pinzo-tool-svg"); }
@@ -94,6 +100,7 @@ public:
 
 private:
     std::shared_ptr<QSvgRenderer> renderer_;
+    std::map<std::tuple<int, int, int>, QPixmap> drawn_;
 };
 
 }  // namespace

@@ -220,7 +220,9 @@ TEST(Encoding, ChecksFedInPiecesJudgeAsTheWholeText) {
                 EXPECT_EQ(u8.valid(), c.utf8) << hexBytes(c.text) << " cut at " << a << ", " << b;
                 const std::string_view counted = std::string_view(c.text).substr(0, c.text.find('\x1a'));
                 const bool nonAscii = std::ranges::any_of(counted, [](char ch) { return (ch & 0x80) != 0; });
-                if (c.utf8) EXPECT_EQ(u8.sawNonAscii(), nonAscii) << hexBytes(c.text);
+                if (c.utf8) {
+                    EXPECT_EQ(u8.sawNonAscii(), nonAscii) << hexBytes(c.text);
+                }
             }
         }
     }

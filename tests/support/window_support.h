@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QSettings>
 #include <QStringList>
 
 #include <deque>
@@ -32,6 +33,17 @@ T* child(const QObject& parent, const char* name) {
 }
 
 inline void press(const QObject& parent, const char* button) { child<QAbstractButton>(parent, button)->click(); }
+
+// The native settings store moved into folder, holding what a window needs
+// to start on scoreFile (empty: an unnamed book) without the greeting: the
+// user's own settings are never read or touched.
+inline void storeStartSettings(const QString& folder, const QString& scoreFile) {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ぱらみ"), QStringLiteral("ピンゾー4"));
+    s.setValue(QStringLiteral("ScoreFileName"), scoreFile);
+    s.setValue(QStringLiteral("Version"), QStringLiteral("4.38"));
+    s.setValue(QStringLiteral("Counter"), 1);  // no greeting
+}
 
 class ChosenFiles : public FileDialogs {
 public:
