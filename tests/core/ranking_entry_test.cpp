@@ -365,7 +365,7 @@ TEST(RankingEntry, DamagedStoredFormsRestoreAsNoPassword) {
     EXPECT_EQ(storedPassword("abc", fixedEntryRandom(1)), "") << "no stored form outside 4 to 8";
 }
 
-TEST(RankingEntry, SeededRandomIsRepeatable) {
+TEST(RankingEntry, AFixedRandomStartIsRepeatable) {
     const EntryRandom a = fixedEntryRandom(42), b = fixedEntryRandom(42);
     std::set<int> seen;
     for (int i = 0; i < 200; ++i) {
