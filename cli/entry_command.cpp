@@ -18,9 +18,10 @@ namespace {
 
 const char* const kUsage =
     "使い方: pinzo-cli entry FILE [view options] --name NAME [--team TEAM] [--sex 0|1|2] --password PW\n"
-    "  [--comment LINE]... [--rank point|avg|game] [--delete] [--now MINUTES] [--random N]\n"
+    "  [--comment LINE]... [--rank point|avg|game] [--delete] [--now MINUTES] [--seed N]\n"
     "  view options: as for pinzo-cli stats, without --rows. Team, sex and comment default to the\n"
-    "  score file's settings; --now is minutes since 1970-01-01 UTC.\n";
+    "  score file's settings; --now is minutes since 1970-01-01 UTC; --seed fixes the\n"
+    "  random character (--random is the same).\n";
 
 const std::set<std::string> kViewOptionsWithValue{"--today", "--tab",   "--ref",        "--close-day",
                                                   "--calc",  "--order", "--point-step", "--center",
@@ -82,7 +83,7 @@ std::optional<Options> parse(const std::vector<std::string>& args) {
             const auto n = number(value().value_or(""), 1'000'000'000'000ULL);
             ok = n.has_value();
             if (ok) o.now = static_cast<long long>(*n);
-        } else if (a == "--random") {
+        } else if (a == "--seed" || a == "--random") {
             const auto n = number(value().value_or(""), 0xFFFFFFFFULL);
             ok = n.has_value();
             if (ok) o.randomStart = static_cast<std::uint32_t>(*n);

@@ -14,7 +14,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-ipafont xvfb xauth
+  fonts-ipafont xvfb xauth ccache
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -48,7 +48,9 @@ if [ "$mode" = test ]; then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
 cmake --build build -j "$jobs"
 
 if [ "$mode" = run ]; then
@@ -59,16 +61,17 @@ fi
 
 if [ "$windows" = yes ]; then
   started=$SECONDS
-  launcher=()
-  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   cmake -S . -B build-win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
     -DPINZO_CORE_ONLY=ON -DPINZO_BENCH=OFF "${launcher[@]}"
   cmake --build build-win -j "$jobs"
   built=$SECONDS
-  # A wine prefix of the build's own, made on first use; its server is
-  # stopped again when the tests end.
+  # A wine prefix of the build's own, made (again) unless it runs a program;
+  # its server is stopped again when the tests end.
+  if ! ./tools/wine_prefix.sh "$PWD/build-win/wine"; then
+    echo "=== Windows step FAILED before any test: wine cannot run programs in build-win/wine ===" >&2
+    exit 1
+  fi
   export WINEPREFIX="$PWD/build-win/wine" WINEDEBUG=-all
-  [ -d "$WINEPREFIX" ] || { wineboot -i >/dev/null 2>&1 || true; }
   # A start under wine fails now and then (error 1359) while its server
   # restarts: a test program that fails is given one more run.
   status=0
@@ -89,6 +92,6 @@ export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
-  -DPINZO_CORE_ONLY=OFF -DPINZO_SANITIZE=ON -DPINZO_BENCH=OFF
+  -DPINZO_CORE_ONLY=OFF -DPINZO_SANITIZE=ON -DPINZO_BENCH=OFF "${launcher[@]}"
 cmake --build build-asan -j "$jobs"
 (cd build-asan && ctest --output-on-failure -j "$jobs")

@@ -61,7 +61,7 @@ std::string checkCode(long long minute, std::uint32_t start) {
 }
 
 TEST_F(CliEntry, RegistrationForAMonth) {
-    const CliRun r = entry("--tab month --ref 2026-11 --name 'A 1' --password abc123 --now 29952000 --random 7");
+    const CliRun r = entry("--tab month --ref 2026-11 --name 'A 1' --password abc123 --now 29952000 --seed 7");
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, kBase + "name=A+%31&sex=0&yy=26&mm=11&rank=point&mode=add&data=9,1490,250,1110,590,1110"
@@ -70,7 +70,7 @@ TEST_F(CliEntry, RegistrationForAMonth) {
     // Every part the options set.
     const CliRun all = entry(
         "--tab month --ref 2026-11 --name 山田 --team 'T 1' --sex 2 --comment 一 --comment 'b c' --rank avg "
-        "--password pw12 --now 29952000 --random 7");
+        "--password pw12 --now 29952000 --seed 7");
     EXPECT_EQ(all.exitCode, 0) << all.err;
     EXPECT_EQ(all.out, kBase + "name=%E5%B1%B1%E7%94%B0&sex=2&team=T+%31&yy=26&mm=11&rank=avg&mode=add"
                                "&data=9,1490,250,1110,590,1110&memo1=%E4%B8%80&memo2=b+c&pw=pw%31%32&id=" +
@@ -78,14 +78,16 @@ TEST_F(CliEntry, RegistrationForAMonth) {
 }
 
 TEST_F(CliEntry, AMinuteLaterOnlyTheCheckCodeDiffers) {
-    const std::string options = "--tab month --ref 2026-11 --name A --password abcd --random 3 --now ";
+    const std::string options = "--tab month --ref 2026-11 --name A --password abcd --seed 3 --now ";
     const CliRun first = entry(options + "29952000"), second = entry(options + "29952001");
     ASSERT_EQ(first.exitCode, 0) << first.err;
     const auto id = [](const std::string& out) { return out.substr(out.find("&id=")); };
     EXPECT_EQ(id(first.out).size(), 4u + 13u + 1u);
     EXPECT_NE(id(first.out), id(second.out));
     EXPECT_EQ(first.out.substr(0, first.out.find("&id=")), second.out.substr(0, second.out.find("&id=")));
-    EXPECT_EQ(first.out, entry(options + "29952000").out) << "fixed minute and random start, fixed code";
+    EXPECT_EQ(first.out, entry(options + "29952000").out) << "fixed minute and seed, fixed code";
+    const std::string older = "--tab month --ref 2026-11 --name A --password abcd --random 3 --now 29952000";
+    EXPECT_EQ(entry(older).out, first.out) << "--random is the older name of --seed";
 }
 
 TEST_F(CliEntry, DeletionNeedsNoFiguresAndNoGames) {
@@ -98,7 +100,7 @@ TEST_F(CliEntry, TeamSexAndCommentComeFromTheSettingsUnlessGiven) {
     pinzo::test::writeBytes(dir / "score.ini",
                             sjis("[Entry]\r\nName=山田\r\nTeam=チーム\r\nSex=1\r\nMonthComment=2\r\nMC0=今月\r\n"
                                  "MC1=\r\nYearComment=1\r\nYC0=今年\r\n"));
-    const std::string month = "--tab month --ref 2026-11 --name A --password abcd --now 0 --random 1";
+    const std::string month = "--tab month --ref 2026-11 --name A --password abcd --now 0 --seed 1";
     const std::string tail = "&pw=abcd&id=" + checkCode(0, 1) + "\n";
     const std::string figures = "&yy=26&mm=11&rank=point&mode=add&data=9,1490,250,1110,590,1110";
     EXPECT_EQ(entry(month).out,
@@ -147,6 +149,7 @@ TEST_F(CliEntry, BadOptionsShowTheUsage) {
                          "--tab month --name A --password abcd --rank best",
                          "--tab month --name A --password abcd --rows",
                          "--tab month --name A --password abcd --now -1",
+                         "--tab month --name A --password abcd --seed x",
                          "--tab month --name A --password abcd --random x",
                          "--tab month --name A --password abcd --tab week",
                          "--tab month --name A --password abcd --select 99"};
