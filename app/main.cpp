@@ -3,14 +3,47 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <cstdio>
+#include <string_view>
+
 #include "app/main_box.h"
 #include "app/program_folders.h"
 #include "app/qsettings_backend.h"
+#include "core/product_text.h"
 #include "platform/qt_path.h"
 #include "platform/single_instance.h"
 
+namespace {
+const char* const kUsage =
+    "使い方: pinzo [FILE]\n"
+    "       pinzo --help | --version\n"
+    "  FILE を開いて起動します。省略すると前回のスコアファイルを開きます。\n";
+constexpr int kExitUsage = 64;
+}  // namespace
+
 int main(int argc, char** argv) {
+    // Answered before the toolkit starts: these need no window, nor a display.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "--help" || a == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (a == "--version") {
+            std::printf("pinzo %s\n", pinzo::product_text::kVersion);
+            return 0;
+        }
+    }
     QApplication app(argc, argv);
+    // What is left once the toolkit has taken its own options (-style ...).
+    QStringList args = QApplication::arguments().mid(1);
+    const bool unknownOption = !args.isEmpty() && args.front().startsWith(QLatin1Char('-')) && args.front() != "--";
+    if (!args.isEmpty() && args.front() == QStringLiteral("--")) args.pop_front();
+    if (unknownOption || args.size() > 1) {
+        std::fputs(kUsage, stderr);
+        return kExitUsage;
+    }
+    const QString startFile = args.isEmpty() ? QString() : args.front();
     // The desktop matches the window to its menu entry (and icon) by this
     // name; the window's own icon is the installed one.
     QGuiApplication::setDesktopFileName(QStringLiteral("pinzo"));
@@ -64,6 +97,6 @@ int main(int argc, char** argv) {
         return true;
     });
     QObject::connect(&window, &pinzo::TMainBox::endRequested, &app, &QApplication::quit, Qt::QueuedConnection);
-    window.FormCreate();
+    window.FormCreate(startFile);
     return QApplication::exec();
 }

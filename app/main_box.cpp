@@ -3,7 +3,10 @@
 
 #include "app/main_box.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QFontMetrics>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -45,6 +48,7 @@ QString u8(const char* text) { return QString::fromUtf8(text); }
 
 TMainBox::TMainBox(const MainBoxServices& services, QWidget* parent) : QMainWindow(parent), services_(services) {
     setObjectName(QStringLiteral("MainBox"));
+    setAcceptDrops(true);  // a score file dropped on the window opens
     if (!services_.dialogRunner) services_.dialogRunner = &ownRunner_;
     if (!services_.colourChooser) services_.colourChooser = &ownChooser_;
     document_ = new ScoreDocument(services_.programFolder, *services_.keyTree, this);
@@ -273,6 +277,18 @@ void TMainBox::showSummary() {
     hgdLabel_->setText(fromCp932(s.highGameDate));
     hsLabel_->setText(fromCp932(s.highSeries));
     hsdLabel_->setText(fromCp932(s.highSeriesDate));
+    // Heard caption first, as the eye reads the panels.
+    const auto spoken = [](QLabel* label, const QString& caption) {
+        label->setAccessibleName(caption + QLatin1Char(' ') + label->text());
+    };
+    spoken(selectPanel_, u8(main_box_text::kSpokenScope));
+    spoken(gameCountLabel_, u8(main_box_text::kSpokenGames));
+    spoken(totalScoreLabel_, u8(main_box_text::kSpokenTotal));
+    spoken(avgScoreLabel_, u8(main_box_text::kAverage));
+    spoken(hgLabel_, u8(main_box_text::kHighGame));
+    spoken(hgdLabel_, u8(main_box_text::kHighGame) + u8(main_box_text::kSpokenDate));
+    spoken(hsLabel_, u8(main_box_text::kHighSeries));
+    spoken(hsdLabel_, u8(main_box_text::kHighSeries) + u8(main_box_text::kSpokenDate));
     // The hint's short part ends at "|".
     auto tip = [](const std::string& hint) { return fromCp932(hint.substr(0, hint.find('|'))); };
     hgPanel_->setToolTip(tip(s.highGameHint));
@@ -357,6 +373,32 @@ void TMainBox::OpenFileActionExecute() {
         return;
     }
     openPath(path);
+}
+
+void TMainBox::openFromOutside(const QString& path) {
+    const QString full = QFileInfo(path).absoluteFilePath();
+    if (full == document_->path()) return;  // already open: being raised is enough
+    if (document_->modified() && savePrompt() == Answer::Cancel) return;
+    openPath(full);
+}
+
+namespace {
+// One local file, as a file manager drags it; anything else is no score file.
+QString droppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile()) return {};
+    return data->urls().front().toLocalFile();
+}
+}  // namespace
+
+void TMainBox::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TMainBox::dropEvent(QDropEvent* event) {
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    openFromOutside(path);
 }
 
 void TMainBox::SaveFileActionExecute() {

@@ -79,7 +79,12 @@ public:
 
     // The creation handler: settings, greeting, sample offer, the book, the
     // first view. Separate from the constructor so that tests can prepare.
-    void FormCreate();
+    // A startFile (given on the command line) is opened instead of the last
+    // one, without the sample offer.
+    void FormCreate(const QString& startFile = {});
+    // A file handed in from outside (a later start, a drop): opened as 開く
+    // opens a chosen one, after the question about unsaved changes.
+    void openFromOutside(const QString& path);
 
     // The flows of the commands, callable from tests.
     void loadBook();
@@ -178,6 +183,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "app/action_manager.h"
+#include "app/eliding_label.h"
 #include "app/main_box.h"
 #include "app/main_box_text.h"
 #include "app/score_charts.h"
@@ -86,7 +87,10 @@ void TMainBox::buildWindow() {
     upperLayout->setSpacing(2);
     auto* head = new QHBoxLayout;
     auto* headLeft = new QVBoxLayout;
-    periodLabel_ = label("ScorePeriodLabel", u8(main_box_text::kLifetimeCaption), upper);
+    // With a large desktop font the caption would push the summary panels off
+    // the window: it gives way, cut, and shows the whole in its tool tip.
+    periodLabel_ = new ElidingLabel(u8(main_box_text::kLifetimeCaption), upper);
+    periodLabel_->setObjectName(QStringLiteral("ScorePeriodLabel"));
     QFont bold = periodLabel_->font();
     bold.setBold(true);
     periodLabel_->setFont(bold);
@@ -158,6 +162,17 @@ void TMainBox::buildWindow() {
     listView_->setColorSettings(scoreFile().Color);
     listView_->setContextMenuPolicy(Qt::CustomContextMenu);
     QMenu* popup = actions_->createEditPopupMenu(listView_);
+    // Sorting without a mouse: the same as a click on the column's header.
+    QMenu* sort = popup->addMenu(u8(main_box_text::kSortMenu));
+    sort->setObjectName(QStringLiteral("SortMenu"));
+    for (int c = 0; c < kScoreColumns; ++c) {
+        QString caption = QString::fromUtf8(kScoreListCaptions[static_cast<std::size_t>(c)]).trimmed();
+        if (c >= 3 && c <= 14) {
+            const int first = (c - 3) / 4 * 3 + 1;  // the first game of the series
+            caption = (c - 3) % 4 == 3 ? caption + QStringLiteral(" (%1-%2G)").arg(first).arg(first + 2) : caption + "G";
+        }
+        connect(sort->addAction(caption), &QAction::triggered, this, [this, c] { model_->sortByColumnClick(c); });
+    }
     connect(listView_, &QWidget::customContextMenuRequested, popup,
             [this, popup](const QPoint& at) { popup->popup(listView_->viewport()->mapToGlobal(at)); });
     upperLayout->addWidget(listView_, 1);

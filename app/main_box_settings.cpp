@@ -147,7 +147,7 @@ QString TMainBox::sampleToOpen(const QString& sample) {
     return {};
 }
 
-void TMainBox::FormCreate() {
+void TMainBox::FormCreate(const QString& startFile) {
     const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
     // Folders remembered for dialogs start in the user's documents, not in
     // the program's folder, which the user may not write to.
@@ -166,6 +166,7 @@ void TMainBox::FormCreate() {
     showGreeting();
     document_->setModified(false);
 
+    if (!startFile.isEmpty()) document_->setPath(QFileInfo(startFile).absoluteFilePath());
     const QString sample = document_->path().isEmpty() ? sampleFile() : QString();
     if (!sample.isEmpty()) waitForGreeting();
     if (!sample.isEmpty() && services_.prompter->confirm(u8(score_file_text::kSampleQuestion))) {

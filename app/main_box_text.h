@@ -33,6 +33,14 @@ inline constexpr const char* kAverage = "Avg.";
 inline constexpr const char* kHighGame = "H/G";
 inline constexpr const char* kHighSeries = "H/S";
 inline constexpr const char* kAllGames = "すべてのゲーム";
+// What a screen reader hears before each figure of the summary.
+inline constexpr const char* kSpokenScope = "集計の対象";
+inline constexpr const char* kSpokenGames = "ゲーム数";
+inline constexpr const char* kSpokenTotal = "合計";
+inline constexpr const char* kSpokenDate = "の日付";
+inline constexpr const char* kSpokenAverageList = "月別アベレージ";
+// The list's pop-up menu entry that sorts by a column from the keyboard.
+inline constexpr const char* kSortMenu = "並べ替え(&R)";
 inline constexpr const char* kPointChartTitle = "    得点分布表";
 inline constexpr const char* kAvgCountsChartTitle = "アベレージ表＋ゲーム数";
 inline constexpr const char* kAvgChartTitle = "　　アベレージ表";

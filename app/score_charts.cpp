@@ -125,6 +125,7 @@ ScoreCharts::ScoreCharts(QWidget* parent) : QWidget(parent) {
     fixed.setFixedPitch(true);
     fixed.setPixelSize(12);
     avgMemo_->setFont(fixed);
+    avgMemo_->setAccessibleName(QString::fromUtf8(main_box_text::kSpokenAverageList));
     avgLayout->addWidget(avgMemo_, 1);
     layout->addWidget(avgPanel);
 }
@@ -135,6 +136,12 @@ void ScoreCharts::buildCharts() {
     pointChart_->setMinimumWidth(160);
     avgChart_ = new ChartWidget(hSplitter_);
     avgChart_->setObjectName(QStringLiteral("AvgChart"));
+    // Reached with Tab and moved with the arrow keys, heard as charts.
+    for (ChartWidget* chart : {pointChart_, avgChart_}) chart->setFocusPolicy(Qt::StrongFocus);
+    pointChart_->setAccessibleName(QString::fromUtf8(main_box_text::kPointChartTitle).trimmed());
+    avgChart_->setAccessibleName(QString::fromUtf8(main_box_text::kAvgChartTitle).trimmed());
+    pointChart_->setDescriber([this] { return pointDescription(); });
+    avgChart_->setDescriber([this] { return averageDescription(); });
 
     pointChart_->beginUpdate();
     pointChart_->setTitle(chartTitle(QString::fromUtf8(main_box_text::kPointChartTitle), font()));
@@ -260,6 +267,37 @@ void ScoreCharts::applyColours(const ChartColorSettings& c, Colour countsColour)
     avgChart_->endUpdate();
 }
 
+QString ScoreCharts::pointDescription() const {
+    const ChartData& d = chartData_;
+    QStringList classes;
+    for (int b = 0; b < kDistributionClasses; ++b) {
+        int games = 0;
+        for (int k : shownCategories_) games += d.distribution[static_cast<std::size_t>(k)][static_cast<std::size_t>(b)];
+        if (games == 0) continue;
+        classes << QStringLiteral("%1～%2点 %3ゲーム").arg(b * d.classWidth).arg(b * d.classWidth + d.classWidth - 1).arg(games);
+    }
+    const QString what = pointChart_->accessibleName() + QStringLiteral("（") + shownLabel_ + QStringLiteral("）");
+    return classes.isEmpty() ? what + QStringLiteral("：ゲームがありません") : what + QStringLiteral("：") + classes.join(QStringLiteral("、"));
+}
+
+QString ScoreCharts::averageDescription() const {
+    const ChartData& d = chartData_;
+    QStringList months;
+    for (std::size_t s = 0; s < d.labels.size(); ++s) {
+        QStringList values;
+        for (int k : shownCategories_) {
+            const auto& average = d.averages[static_cast<std::size_t>(k)];
+            if (s < average.size() && average[s]) values << QString::number(static_cast<double>(*average[s]), 'f', 2);
+        }
+        if (values.isEmpty()) continue;
+        QString month = fromCp932(d.labels[s]) + QLatin1Char(' ') + values.join(QStringLiteral(" / "));
+        if (s < d.counts.size() && d.counts[s]) month += QStringLiteral("（%1ゲーム）").arg(*d.counts[s]);
+        months << month;
+    }
+    const QString what = avgChart_->accessibleName() + QStringLiteral("（") + shownLabel_ + QStringLiteral("）");
+    return months.isEmpty() ? what + QStringLiteral("：ゲームがありません") : what + QStringLiteral("：") + months.join(QStringLiteral("、"));
+}
+
 void ScoreCharts::fill(const Statistics& stats, bool pointStep, bool avgMonthly, Date today) {
     chartData_ = fillCharts(stats, pointStep, avgMonthly, today);
     const ChartData& d = chartData_;
@@ -382,6 +420,8 @@ void ScoreCharts::draw(const ChartSettings& c, int game, const Statistics& stats
     avgChart_->setMargins(margins);
     avgChart_->setRightAxis(right);
 
+    shownCategories_ = selection ? selection->categories : std::vector<int>{};
+    shownLabel_ = selection ? QString::fromUtf8(selection->label) : QString();
     if (selection) {
         for (int k : selection->categories) {
             pointChart_->setSeriesActive(k, true);

@@ -46,9 +46,16 @@ public:
     ChartWidget* avgChart() const { return avgChart_; }
     QSplitter* splitter() const { return hSplitter_; }
 
+    // What each chart shows, in words, for a screen reader.
+    QString pointDescription() const;
+    QString averageDescription() const;
+
 private:
     void buildCharts();
 
+    // The categories and their caption as the last drawing showed them.
+    std::vector<int> shownCategories_{0};
+    QString shownLabel_;
     ChartData chartData_;
     int monthSlotCount_ = 0;
     int avgLine_ = 1;

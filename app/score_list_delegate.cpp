@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QTableView>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/score_list_model.h"
 
 namespace pinzo {
@@ -15,7 +18,36 @@ QColor toQColor(Colour setting) {
     return QColor(c.red(), c.green(), c.blue());
 }
 
+double relativeLuminance(const QColor& c) {
+    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+constexpr double kReadableContrast = 4.5;
+
 }  // namespace
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableOn(const QColor& colour, const QColor& background) {
+    if (contrastRatio(colour, background) >= kReadableContrast) return colour;
+    // Towards black on a light background, towards white on a dark one: the
+    // hue stays, so that high and low are still told apart.
+    const bool light = contrastRatio(background, Qt::black) >= contrastRatio(background, Qt::white);
+    const double target = light ? 0.0 : 1.0;
+    QColor mixed = colour;
+    for (int step = 1; step <= 20; ++step) {
+        const double t = step / 20.0;
+        mixed.setRgbF(static_cast<float>(colour.redF() * (1 - t) + target * t),
+                      static_cast<float>(colour.greenF() * (1 - t) + target * t),
+                      static_cast<float>(colour.blueF() * (1 - t) + target * t));
+        if (contrastRatio(mixed, background) >= kReadableContrast) break;
+    }
+    return mixed;
+}
 
 FittedText fitText(const QString& text, int width, const std::function<int(const QString&)>& measure) {
     if (measure(text) < width + 1) return {text, false};
@@ -59,13 +91,23 @@ void ScoreListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     // Background, selection and focus as the list draws them; the text is ours.
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
-    QColor pen(Qt::black);
+    // The list's own text colour on its own background, so that a dark
+    // desktop theme stays readable; the user's class colours made readable
+    // on whichever background the cell has.
+    const bool selected = opt.state.testFlag(QStyle::State_Selected);
+    const QPalette::ColorGroup group = opt.state.testFlag(QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    const QColor background = selected ? opt.palette.color(group, QPalette::Highlight)
+                              : opt.backgroundBrush.style() != Qt::NoBrush ? opt.backgroundBrush.color()
+                              : opt.features.testFlag(QStyleOptionViewItem::Alternate)
+                                  ? opt.palette.color(group, QPalette::AlternateBase)
+                                  : opt.palette.color(group, QPalette::Base);
+    QColor pen = opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
     switch (colourClass(column, model->row(index.row()), settings_)) {
         case ColourClass::High:
-            pen = toQColor(settings_.High);
+            pen = readableOn(toQColor(settings_.High), background);
             break;
         case ColourClass::Low:
-            pen = toQColor(settings_.Low);
+            pen = readableOn(toQColor(settings_.Low), background);
             break;
         case ColourClass::None:
             break;

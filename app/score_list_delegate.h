@@ -23,6 +23,13 @@ struct FittedText {
 // by whole characters and ended by "...", keeping at least one character.
 FittedText fitText(const QString& text, int width, const std::function<int(const QString&)>& measure);
 
+// The contrast of two colours as the web's accessibility guidelines count it
+// (1 to 21); text wants at least 4.5.
+double contrastRatio(const QColor& a, const QColor& b);
+// The colour itself when it reads on the background, else the same hue made
+// darker (on a light background) or lighter (on a dark one) until it does.
+QColor readableOn(const QColor& colour, const QColor& background);
+
 // Where a drawn text sits: a shortened text always starts at the left.
 Qt::Alignment drawnTextAlignment(int column, bool shortened);
 

@@ -28,23 +28,37 @@ int ScoreListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
-int ScoreListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumns; }
+int ScoreListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kScoreColumns; }
 
 const ScoreListModel::RowTexts& ScoreListModel::texts(std::size_t row) const {
     auto& slot = texts_[row];
     if (!slot) {
         slot = std::make_unique<RowTexts>();
-        for (std::size_t c = 0; c < static_cast<std::size_t>(kColumns); ++c)
+        for (std::size_t c = 0; c < static_cast<std::size_t>(kScoreColumns); ++c)
             (*slot)[c] = fromCp932(rows_[row].cellText(static_cast<int>(c)));
     }
     return *slot;
 }
 
 QVariant ScoreListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() >= kColumns) return {};
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= kScoreColumns) return {};
     switch (role) {
         case Qt::DisplayRole:
             return texts(static_cast<std::size_t>(index.row()))[static_cast<std::size_t>(index.column())];
+        case Qt::AccessibleTextRole: {
+            // High and low are told in words too, not by colour alone.
+            const QString& text = texts(static_cast<std::size_t>(index.row()))[static_cast<std::size_t>(index.column())];
+            if (!colourSwitchesOn(colours_)) return text;
+            switch (colourClass(index.column(), rows_[static_cast<std::size_t>(index.row())], colours_)) {
+                case ColourClass::High:
+                    return text.trimmed() + QString::fromUtf8(kHighWord);
+                case ColourClass::Low:
+                    return text.trimmed() + QString::fromUtf8(kLowWord);
+                case ColourClass::None:
+                    return text;
+            }
+            return text;
+        }
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(scoreListAlignment(index.column()));
         default:
@@ -53,7 +67,7 @@ QVariant ScoreListModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ScoreListModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section >= kColumns) return {};
+    if (orientation != Qt::Horizontal || section < 0 || section >= kScoreColumns) return {};
     if (role == Qt::DisplayRole) return QString::fromUtf8(kScoreListCaptions[static_cast<std::size_t>(section)]);
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(scoreListAlignment(section));
     return {};

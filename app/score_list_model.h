@@ -1,7 +1,9 @@
 #pragma once
 // The rows of the score list as a table model: one row per page record,
-// 25 columns, texts shown through the CP932 adapter. Also holds the list's
-// sort state, which outlives a rebuild of the rows.
+// the 17 shown columns, texts shown through the CP932 adapter; the rows'
+// other cells (Game, TotalA ... Reserve1) are data for the program, not for
+// the list or a screen reader. Also holds the list's sort state, which
+// outlives a rebuild of the rows.
 
 #include <QAbstractTableModel>
 #include <QLocale>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/colour_class.h"
 #include "core/statistics.h"
 #include "platform/qt_text.h"
 
@@ -22,6 +25,10 @@ inline constexpr std::array<const char*, kColumns> kScoreListCaptions{
     "投球日", "センター名", "イベント名", "1 ",  "2 ",    "3 ",      "小計",    "4 ",    "5 ",
     "6 ",     "小計",       "7 ",         "8 ",  "9 ",    "小計",    "合計",    "Avg. ", "Game",
     "TotalA", "GameA",      "Page",       "Pos", "TPage", "TRecord", "Reserve1"};
+
+// After a value in the high or low colour, for a screen reader.
+inline constexpr const char* kHighWord = " 高";
+inline constexpr const char* kLowWord = " 低";
 
 // Left for the date, centre and event, right for everything else.
 Qt::Alignment scoreListAlignment(int column);
@@ -55,6 +62,9 @@ public:
     // chosen one, and leaves the date direction at the chosen one.
     void applyDateOrder(bool ascendingOrder);
 
+    // The colour classes, which a screen reader is told in words.
+    void setColorSettings(const ColorSettings& settings) { colours_ = settings; }
+
     // The locale whose collation orders the texts; the user's by default.
     void setCollationLocale(const QLocale& locale) { collationLocale_ = locale; }
 
@@ -63,7 +73,7 @@ signals:
     void sortedBy(int column, bool ascendingOrder);
 
 private:
-    using RowTexts = std::array<QString, kColumns>;
+    using RowTexts = std::array<QString, kScoreColumns>;
     const RowTexts& texts(std::size_t row) const;
     void sortBy(int column, bool ascendingOrder);
 
@@ -73,6 +83,7 @@ private:
     mutable std::vector<std::unique_ptr<RowTexts>> texts_;
     std::array<bool, kColumns> ascending_{};
     QLocale collationLocale_;
+    ColorSettings colours_;
 };
 
 }  // namespace pinzo

@@ -33,8 +33,8 @@ ScoreListView::ScoreListView(QWidget* parent) : QTableView(parent), delegate_(ne
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 
     setFont(scoreListFont());
+    setAccessibleName(QString::fromUtf8(kListName));
     QPalette p = palette();
-    p.setColor(QPalette::Text, Qt::black);
     // Selected rows stay marked when the list loses the focus.
     for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
         p.setColor(QPalette::Inactive, role, p.color(QPalette::Active, role));
@@ -64,6 +64,7 @@ void ScoreListView::setScoreModel(ScoreListModel* model) {
     model_ = model;
     setModel(model);
     if (model_) {
+        model_->setColorSettings(delegate_->colorSettings());
         connect(horizontalHeader(), &QHeaderView::sectionClicked, model_, &ScoreListModel::sortByColumnClick);
         // A model reset brings the header back to its defaults: keep the
         // widths the user has given the columns by then.
@@ -82,6 +83,7 @@ void ScoreListView::setScoreModel(ScoreListModel* model) {
 
 void ScoreListView::setColorSettings(const ColorSettings& settings) {
     delegate_->setColorSettings(settings);
+    if (model_) model_->setColorSettings(settings);
     viewport()->update();
 }
 
@@ -109,7 +111,7 @@ void ScoreListView::setColumnWidths(const std::array<int, kScoreColumns>& widths
         applied_[static_cast<std::size_t>(c)] = width;
         setColumnWidth(c, width);
     }
-    hideDataColumns();
+
 }
 
 std::array<int, kScoreColumns> ScoreListView::columnWidths() const {
@@ -129,10 +131,6 @@ void ScoreListView::setWeekdayShown(bool shown) {
     const std::array<int, kScoreColumns> widths = columnWidths();
     weekdayShown_ = shown;
     setColumnWidths(widths);
-}
-
-void ScoreListView::hideDataColumns() {
-    for (int c = kScoreColumns; c < model()->columnCount(); ++c) setColumnHidden(c, true);
 }
 
 }  // namespace pinzo

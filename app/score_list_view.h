@@ -13,6 +13,9 @@ namespace pinzo {
 class ScoreListDelegate;
 class ScoreListModel;
 
+// What a screen reader calls the list.
+inline constexpr const char* kListName = "スコア一覧";
+
 // The list's font: "ＭＳ Ｐゴシック" of 12 pixels, or the closest Japanese
 // font this machine has.
 QFont scoreListFont();
@@ -36,7 +39,6 @@ public:
     void setWeekdayShown(bool shown);
 
 private:
-    void hideDataColumns();
 
     ScoreListModel* model_ = nullptr;
     ScoreListDelegate* delegate_ = nullptr;

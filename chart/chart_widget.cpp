@@ -1,6 +1,11 @@
 #include "chart/chart_widget.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -95,7 +100,33 @@ struct ChartWidget::Layout {
     }
 };
 
-ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+namespace {
+
+// A screen reader hears a chart as a chart, with the name and description
+// the owner gives it, instead of an unknown object.
+class ChartAccessible : public QAccessibleWidget {
+public:
+    explicit ChartAccessible(ChartWidget* chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
+    QString text(QAccessible::Text t) const override {
+        const auto* chart = static_cast<const ChartWidget*>(widget());
+        if (t == QAccessible::Description && chart->accessibleDescription().isEmpty()) return chart->description();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* chartAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String("pinzo::ChartWidget") || !object) return nullptr;
+    auto* chart = qobject_cast<ChartWidget*>(object);
+    return chart ? new ChartAccessible(chart) : nullptr;
+}
+
+}  // namespace
+
+ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent) {
+    static const bool installed = (QAccessible::installFactory(chartAccessible), true);
+    (void)installed;
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 ChartWidget::~ChartWidget() = default;
 
@@ -716,8 +747,38 @@ QImage ChartWidget::toImage(const QSize& size) const {
 }
 
 void ChartWidget::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+    QStylePainter painter(this);
     draw(painter, rect());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(1, 1, -1, -1);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+void ChartWidget::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (!panning_ || (key != Qt::Key_Left && key != Qt::Key_Right)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // One point a press, towards what lies on that side of the chart.
+    double shift = key == Qt::Key_Right ? pointSlot() : -pointSlot();
+    if (bottom_.inverted) shift = -shift;
+    const auto [lo, hi] = bottomRange();
+    panTo(lo + shift, hi + shift);
+    event->accept();
+}
+
+void ChartWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ChartWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void ChartWidget::changeEvent(QEvent* event) {

@@ -1,8 +1,8 @@
 #pragma once
 // A small chart on QPainter: bar and line series over a bottom axis and two
 // value axes, an optional oblique 3D depth, a title, a plain or gradient
-// background, horizontal panning by mouse drag, and the same drawing into a
-// QImage of any size. It knows nothing of what the numbers mean.
+// background, horizontal panning by mouse drag or the arrow keys, and the
+// same drawing into a QImage of any size. It knows nothing of what the numbers mean.
 //
 // Every setter compares with what is held and repaints only on a real
 // change; between beginUpdate() and endUpdate() changes are gathered into
@@ -121,6 +121,11 @@ public:
     // Draws the whole chart into rect of painter's device.
     void draw(QPainter& painter, const QRect& rect) const;
 
+    // What the chart shows, in words, for a screen reader: made only when
+    // asked, by the owner, who knows what the numbers mean.
+    void setDescriber(std::function<QString()> describer) { describer_ = std::move(describer); }
+    QString description() const { return describer_ ? describer_() : QString(); }
+
     QSize sizeHint() const override { return {400, 250}; }
     QSize minimumSizeHint() const override { return {120, 80}; }
 
@@ -134,6 +139,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Left and right move the view one point, as a drag would.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     struct Layout;
@@ -162,6 +171,7 @@ private:
     std::optional<QPointF> dragStart_;
     std::pair<double, double> dragRange_{0, 0};
 
+    std::function<QString()> describer_;
     int updateDepth_ = 0;
     bool pending_ = false;
     // Set while draw() runs, so that hooks ask about the drawing at hand.

@@ -15,9 +15,10 @@
 
 namespace pinzo::cli {
 
+const char* const kImportUsage = "使い方: pinzo-cli import FILE CSVFILE [--write]\n";
+
 namespace {
 
-const char* const kImportUsage = "使い方: pinzo-cli import FILE CSVFILE [--write]\n";
 const char* const kCannotReadCsv = "CSVファイルを読み込みできません。";
 const char* const kNothingWritten = "スコアファイルは変更していません。書き込むには --write を付けてください。";
 const char* const kNoChange = "スコアファイルに変更はありません。";

@@ -5,6 +5,8 @@
 
 namespace pinzo::cli {
 
+extern const char* const kImportUsage;
+
 // pinzo-cli export FILE [view options] [--output PATH]: the CSV of the
 // view's listed (or --select'ed) page records, UTF-8 with CR LF, on stdout
 // or written whole to PATH. Returns the exit code.

@@ -9,11 +9,11 @@
 
 namespace pinzo::cli {
 
-namespace {
-
-const char* const kUsage =
+const char* const kDaytextUsage =
     "使い方: pinzo-cli daytext FILE --date YYYY-MM-DD [--remainder] [--header-line TEXT]...\n"
     "  [--footer-line TEXT]... [--no-ini]\n";
+
+namespace {
 
 struct Options {
     std::string path;
@@ -76,7 +76,7 @@ std::optional<Options> parse(const std::vector<std::string>& args) {
 int daytextCommand(const std::vector<std::string>& args) {
     const auto parsed = parse(args);
     if (!parsed) {
-        std::fputs(kUsage, stderr);
+        std::fputs(kDaytextUsage, stderr);
         return kExitUsage;
     }
     const Options& o = *parsed;

@@ -14,14 +14,14 @@
 
 namespace pinzo::cli {
 
-namespace {
-
-const char* const kUsage =
+const char* const kEntryUsage =
     "使い方: pinzo-cli entry FILE [view options] --name NAME [--team TEAM] [--sex 0|1|2] --password PW\n"
     "  [--comment LINE]... [--rank point|avg|game] [--delete] [--now MINUTES] [--seed N]\n"
     "  view options: as for pinzo-cli stats, without --rows. Team, sex and comment default to the\n"
     "  score file's settings; --now is minutes since 1970-01-01 UTC; --seed fixes the\n"
     "  random character (--random is the same).\n";
+
+namespace {
 
 const std::set<std::string> kViewOptionsWithValue{"--today", "--tab",   "--ref",        "--close-day",
                                                   "--calc",  "--order", "--point-step", "--center",
@@ -122,14 +122,14 @@ int entryCommand(const std::vector<std::string>& args) {
     const auto entry = parse(args);
     const auto parsed = entry ? parseStatsOptions(entry->view, realToday()) : std::nullopt;
     if (!parsed) {
-        std::fputs(kUsage, stderr);
+        std::fputs(kEntryUsage, stderr);
         return kExitUsage;
     }
     const StatsOptions& o = *parsed;
     const Options& e = *entry;
 
     ShownView v;
-    if (const auto failed = showView(o, kUsage, v)) return *failed;
+    if (const auto failed = showView(o, kEntryUsage, v)) return *failed;
     const ScoreFileSettings& settings = v.settings;
     const ViewState& state = v.state;
 

@@ -2,18 +2,17 @@
 
 #include <cstdio>
 
+#include "cli/score_file_input.h"
 #include "core/holidays.h"
 
 namespace pinzo::cli {
 
+const char* const kHolidaysUsage = "使い方: pinzo-cli holidays YEAR  (YEAR は 1980 から 2079 まで)\n";
+
 namespace {
 
-constexpr int kExitUsage = 64;
-
-const char* const kUsage = "使い方: pinzo-cli holidays YEAR  (YEAR は 1980 から 2079 まで)\n";
-
 int usage() {
-    std::fputs(kUsage, stderr);
+    std::fputs(kHolidaysUsage, stderr);
     return kExitUsage;
 }
 

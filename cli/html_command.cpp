@@ -10,9 +10,10 @@
 
 namespace pinzo::cli {
 
+const char* const kHtmlUsage = "使い方: pinzo-cli html FILE [stats の表示オプション] [--remainder]\n";
+
 namespace {
 
-const char* const kUsage = "使い方: pinzo-cli html FILE [stats の表示オプション] [--remainder]\n";
 const char* const kWriteFailed = "HTML形式のファイルが出力できません。\n";
 
 }  // namespace
@@ -20,13 +21,13 @@ const char* const kWriteFailed = "HTML形式のファイルが出力できませ
 int htmlCommand(const std::vector<std::string>& args) {
     const auto parsed = parseStatsOptions(args, realToday());
     if (!parsed) {
-        std::fputs(kUsage, stderr);
+        std::fputs(kHtmlUsage, stderr);
         std::fputs(kStatsUsage, stderr);
         return kExitUsage;
     }
     const StatsOptions& o = *parsed;
     ShownView v;
-    if (const auto failed = showView(o, kUsage, v)) return *failed;
+    if (const auto failed = showView(o, kHtmlUsage, v)) return *failed;
     HtmlPageSource source;
     source.title = periodTitle(v.list, v.stats);
     source.summary = v.stats.summary;

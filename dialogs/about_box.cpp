@@ -20,7 +20,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     f.setBold(true);
     title->setFont(f);
     layout->addWidget(title, 0, Qt::AlignHCenter);
-    for (const char* line : {product_text::kMakerLine1, product_text::kMakerLine2}) {
+    for (const char* line : {product_text::kMakerLine1, product_text::kMakerLine2, product_text::kLicenceLine}) {
         auto* l = new QLabel(QString::fromUtf8(line), this);
         layout->addWidget(l, 0, Qt::AlignHCenter);
     }

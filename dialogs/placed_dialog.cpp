@@ -7,6 +7,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
 
 #include "dialogs/dialog_text.h"
 #include "dialogs/number_edit.h"
@@ -62,11 +67,40 @@ void PlacedDialog::finishForm() {
         name.chop(suffix.size());
         if (auto* edit = findChild<NumberEdit*>(name + QStringLiteral("EditMemo"))) upDown->setBuddy(edit);
     }
+    fitScreen();
     place();
 }
 
+void PlacedDialog::fitScreen() {
+    QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+    QScreen* screen = main && main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    QLayout* top = layout();
+    if (!screen || !top) return;
+    // Room for the window's frame and title bar.
+    const QSize room = screen->availableGeometry().size() - QSize(16, 48);
+    const QSize hint = sizeHint();
+    if (hint.height() <= room.height() && hint.width() <= room.width()) return;
+    // On a small screen or with large fonts the form's largest part scrolls,
+    // so that OK and キャンセル stay on the screen.
+    QWidget* largest = nullptr;
+    for (int i = 0; i < top->count(); ++i) {
+        QWidget* w = top->itemAt(i)->widget();
+        if (w && (!largest || w->sizeHint().height() > largest->sizeHint().height())) largest = w;
+    }
+    if (!largest) return;
+    auto* area = new QScrollArea(this);
+    area->setObjectName(largest->objectName() + QStringLiteral("ScrollArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    delete top->replaceWidget(largest, area);
+    area->setWidget(largest);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    setMaximumSize(room);
+    resize(std::min(hint.width() + bar, room.width()), std::min(hint.height(), room.height()));
+}
+
 void PlacedDialog::place() {
-    adjustSize();
+    if (!findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly)) adjustSize();
     QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
     const QSize size = frameGeometry().size();
     const QPoint stored(position_.Left, position_.Top);

@@ -56,6 +56,7 @@ protected:
 
 private:
     void place();
+    void fitScreen();
 
     DialogPosition position_;
     Prompter& prompter_;

@@ -12,7 +12,7 @@ endif()
 
 foreach(f bin/pinzo bin/pinzo-cli share/pinzo/sample.txt share/applications/pinzo.desktop
           share/metainfo/jp.parami.pinzo.metainfo.xml share/icons/hicolor/scalable/apps/pinzo.svg
-          share/man/man1/pinzo-cli.1.gz)
+          share/man/man1/pinzo-cli.1.gz share/man/man1/pinzo.1.gz share/doc/pinzo/copyright)
   if(NOT EXISTS ${PREFIX}/${f})
     message(SEND_ERROR "not installed: ${f}")
   endif()

@@ -14,6 +14,10 @@ QString dialogFilter(const QString& pipeFilter) {
         // The description already names its pattern: "ｽｺｱﾌｧｲﾙ(*.txt)".
         QString name = parts[i];
         if (!name.contains(QLatin1Char('('))) name += QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
+#ifndef Q_OS_WIN
+        // "*.*" would hide the many files here that have no extension.
+        name.replace(QStringLiteral("(*.*)"), QStringLiteral("(*)"));
+#endif
         filters << name.replace(QLatin1Char(';'), QLatin1Char(' '));
     }
     return filters.join(QStringLiteral(";;"));

@@ -27,7 +27,8 @@ public:
                                   const QString& fileName, const QString& defaultSuffix);
 };
 
-// "ｽｺｱﾌｧｲﾙ(*.txt)|*.txt|すべてのﾌｧｲﾙ(*.*)|*.*" in the toolkit's form.
+// "ｽｺｱﾌｧｲﾙ(*.txt)|*.txt|すべてのﾌｧｲﾙ(*.*)|*.*" in the toolkit's form; all
+// files are "*" where a file needs no extension.
 QString dialogFilter(const QString& pipeFilter);
 
 }  // namespace pinzo

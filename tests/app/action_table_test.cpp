@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(manager.action(QStringLiteral("NoSuchAction")), nullptr);
     }
 
-    void shortcutsAreExactlyTheFiveDesignedOnes() {
+    void shortcutsAreExactlyTheDesignedOnes() {
         PinzoActionManager manager;
         QMap<QString, QString> shortcuts;
         for (const QAction* a : manager.actions()) {
@@ -136,6 +136,7 @@ private slots:
             {QStringLiteral("SaveFileAction"), QStringLiteral("Ctrl+S")},
             {QStringLiteral("HelpF1Action"), QStringLiteral("F1")},
             {QStringLiteral("CBCopyAction"), QStringLiteral("Ctrl+C")},
+            {QStringLiteral("CloseAction"), QStringLiteral("Ctrl+Q")},  // as desktop programs quit
         };
         QCOMPARE(shortcuts, expected);
     }

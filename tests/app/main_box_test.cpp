@@ -900,7 +900,8 @@ TEST_F(MainBoxTest, AboutActionShowsTheTitleAndTheMaker) {
     });
     b.action("AboutAction")->trigger();
     ASSERT_EQ(runner.ran, QStringList{q("AboutBox")});
-    EXPECT_EQ(lines, (QStringList{q("ピンゾー Ver.4.50"), q("Copyright (C) ぱらみ"), q("ボウリングスコア管理ソフト")}));
+    EXPECT_EQ(lines, (QStringList{q("ピンゾー Ver.4.50"), q("Copyright (C) ぱらみ"), q("ボウリングスコア管理ソフト"),
+                                  q("MIT License")}));
 }
 
 QStringList rowOf(const QDialog& dialog, const char* list, int row) {

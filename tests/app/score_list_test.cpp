@@ -78,15 +78,16 @@ class ScoreListTest : public QObject {
 private slots:
     void headerCaptionsAndAlignment() {
         ScoreListModel model;
-        const QStringList expected{"投球日", "センター名", "イベント名", "1 ",      "2 ",     "3 ",    "小計",
-                                   "4 ",     "5 ",         "6 ",         "小計",    "7 ",     "8 ",    "9 ",
-                                   "小計",   "合計",       "Avg. ",      "Game",    "TotalA", "GameA", "Page",
-                                   "Pos",    "TPage",      "TRecord",    "Reserve1"};
-        QCOMPARE(model.columnCount(), 25);
+        // Only the shown columns: the rows' data cells are not the list's, and
+        // a screen reader must not read them.
+        const QStringList expected{"投球日", "センター名", "イベント名", "1 ", "2 ", "3 ", "小計", "4 ",   "5 ",
+                                   "6 ",     "小計",       "7 ",         "8 ", "9 ", "小計", "合計", "Avg. "};
+        QCOMPARE(model.columnCount(), 17);
         QStringList captions;
         for (int c = 0; c < model.columnCount(); ++c) captions << model.headerData(c, Qt::Horizontal).toString();
         QCOMPARE(captions, expected);
-        for (int c = 0; c < 25; ++c) {
+        QVERIFY(!model.headerData(17, Qt::Horizontal).isValid());
+        for (int c = 0; c < 17; ++c) {
             const auto align = model.headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>();
             QCOMPARE(align & Qt::AlignHorizontal_Mask, c <= 2 ? Qt::AlignLeft : Qt::AlignRight);
         }
@@ -106,7 +107,7 @@ private slots:
         QCOMPARE(first, (QStringList{"2026/12/02", "ボウル西", "練習", "189", "201", " 95", "485", "300", "  7", "---",
                                      "307", "---", "---", "---", "---", " 792", "158.40"}));
         QCOMPARE(model.index(1, 1).data().toString(), QStringLiteral("ＡＢＣレーン"));
-        QCOMPARE(model.index(1, ColPage).data().toString(), QStringLiteral("1"));
+        QCOMPARE(model.row(1).cellText(ColPage), std::string("1"));
         QCOMPARE(model.row(1).cellText(ColCentre), sjis("ＡＢＣレーン"));
         QCOMPARE(model.index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
                  Qt::AlignLeft | Qt::AlignVCenter);
@@ -289,14 +290,15 @@ private slots:
         QVERIFY(view.showGrid());
         QCOMPARE(view.palette().color(QPalette::Inactive, QPalette::Highlight),
                  view.palette().color(QPalette::Active, QPalette::Highlight));
-        QCOMPARE(view.palette().color(QPalette::Text), QColor(Qt::black));
+        // The desktop's text colour, dark theme or light.
+        QCOMPARE(view.palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
         QCOMPARE(view.font().pixelSize(), 12);
         QCOMPARE(view.font().families().value(0), QStringLiteral("ＭＳ Ｐゴシック"));
         QVERIFY(QFontMetrics(view.font()).inFont(QChar(0x6295)));  // 投: a Japanese font is in use
         const ScoreTableSettings defaults;
         QCOMPARE(view.columnWidths(), defaults.W);
         for (int c = 0; c < 17; ++c) QVERIFY(!view.isColumnHidden(c));
-        for (int c = 17; c < 25; ++c) QVERIFY(view.isColumnHidden(c));
+        QCOMPARE(view.model()->columnCount(), 17);
 
         std::array<int, kScoreColumns> widths = defaults.W;
         widths[1] = 200;
@@ -307,7 +309,7 @@ private slots:
         QCOMPARE(view.columnWidths(), widths);
         model.setRows({sortRow("2026/12/01", "B", "1")});
         QCOMPARE(view.columnWidths(), widths);
-        for (int c = 17; c < 25; ++c) QVERIFY(view.isColumnHidden(c));
+        QCOMPARE(view.model()->columnCount(), 17);
     }
 
     void headerClickSortsTheView() {
@@ -355,6 +357,67 @@ private slots:
         auto [plain, rect] = cellImage(3);
         QVERIFY(!hasPixelOf(plain, rect, isRed));
         QVERIFY2(hasPixelOf(plain, rect, [](QColor c) { return c.lightness() < 100; }), "drawn by the list");
+    }
+
+    // A dark desktop theme: every cell's text, plain or in a class colour,
+    // reads on the list's background, and so it does in a light one.
+    void textReadsInLightAndDarkPalettes() {
+        std::vector<ScoreRow> rows(1);
+        rows[0].setCell(ColDate, "2026/12/01");
+        rows[0].setCell(3, "240");  // high: red
+        rows[0].setCell(4, "150");  // no class
+        rows[0].setCell(5, "80");   // low: blue
+        ScoreListModel model;
+        model.setRows(rows);
+        QPalette dark;
+        dark.setColor(QPalette::Base, QColor(0x2b, 0x2b, 0x2b));
+        dark.setColor(QPalette::AlternateBase, QColor(0x35, 0x35, 0x35));
+        dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+        dark.setColor(QPalette::Window, QColor(0x33, 0x33, 0x33));
+        dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+        QPalette light;
+        light.setColor(QPalette::Base, Qt::white);
+        light.setColor(QPalette::AlternateBase, QColor(0xf5, 0xf5, 0xf5));
+        light.setColor(QPalette::Text, Qt::black);
+        for (const QPalette& palette : {light, dark}) {
+            ScoreListView view;
+            view.setPalette(palette);
+            view.setScoreModel(&model);
+            view.resize(700, 120);
+            view.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&view));
+            const QImage image = view.viewport()->grab().toImage();
+            for (int column : {static_cast<int>(ColDate), 3, 4, 5}) {
+                const QRect rect = view.visualRect(model.index(0, column)).adjusted(1, 1, -1, -1);
+                const QColor base = image.pixelColor(rect.topLeft());
+                double best = 1;
+                for (int y = rect.top(); y <= rect.bottom(); ++y)
+                    for (int x = rect.left(); x <= rect.right(); ++x)
+                        best = std::max(best, contrastRatio(image.pixelColor(x, y), base));
+                QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("column %1 on %2: contrast %3")
+                                                     .arg(column)
+                                                     .arg(base.name())
+                                                     .arg(best)));
+            }
+        }
+    }
+
+    void readableColours() {
+        const struct {
+            QColor colour, background;
+        } cases[] = {
+            {Qt::red, Qt::white},    {Qt::blue, Qt::white},          {Qt::blue, QColor(0x2b, 0x2b, 0x2b)},
+            {Qt::red, Qt::black},    {QColor(0, 160, 0), Qt::white}, {Qt::yellow, Qt::white},
+            {Qt::black, Qt::black},  {Qt::white, Qt::white},         {QColor(0x30, 0x8c, 0xc6), QColor(0x30, 0x8c, 0xc6)},
+        };
+        for (const auto& c : cases) {
+            const QColor drawn = readableOn(c.colour, c.background);
+            QVERIFY2(contrastRatio(drawn, c.background) >= 4.5, qPrintable(c.colour.name() + " on " + c.background.name()));
+            if (contrastRatio(c.colour, c.background) >= 4.5) QCOMPARE(drawn, c.colour);
+        }
+        // Made readable, a class colour keeps its hue.
+        QCOMPARE(readableOn(Qt::blue, QColor(0x2b, 0x2b, 0x2b)).hue(), QColor(Qt::blue).hue());
+        QCOMPARE(readableOn(Qt::yellow, Qt::white).hue(), QColor(Qt::yellow).hue());
     }
 
     void rebuildOfALargeBook() {

@@ -51,7 +51,7 @@ protected:
         box.reset();
         QDir::setCurrent(oldCwd);
     }
-    TMainBox& start() {
+    TMainBox& start(const QString& startFile = {}) {
         box = std::make_unique<TMainBox>(MainBoxServices{.prompter = &prompter,
                                                          .clock = &clock,
                                                          .dialogs = fileDialogs ? fileDialogs : &files,
@@ -64,7 +64,7 @@ protected:
                                                          // A short greeting keeps the starts quick.
                                                          .documentsFolder = dir / "documents",
                                                          .greetingMilliseconds = 100});
-        box->FormCreate();
+        box->FormCreate(startFile);
         return *box;
     }
     void copySample(const std::filesystem::path& to) {

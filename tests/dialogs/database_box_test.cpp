@@ -14,6 +14,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QApplication>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
 #include <deque>
@@ -415,6 +418,34 @@ TEST(DataBaseBox, OpensAtItsStoredPlaceAndGivesItBack) {
     box.move(40, 50);
     test::press(box, "CancelButton");
     EXPECT_EQ(box.position(), (DialogPosition{40, 50}));
+}
+
+// The test screen is 800x600: the form fits it as it is; with a large font
+// (or 150% on a laptop) it scrolls, and OK and キャンセル stay on the screen.
+TEST(DataBaseBox, FitsTheScreenScrollingWhenItMust) {
+    const QFont old = QApplication::font();
+    for (const int pixels : {0, 26}) {
+        SCOPED_TRACE(pixels);
+        if (pixels > 0) {
+            QFont large = old;
+            large.setPixelSize(pixels);
+            QApplication::setFont(large);
+        }
+        Fixture f;
+        auto box = f.open();
+        box->show();
+        QApplication::processEvents();
+        const QRect screen = box->screen()->availableGeometry();
+        EXPECT_EQ(box->findChild<QScrollArea*>(q("DataBasePanelScrollArea")) != nullptr, pixels > 0);
+        EXPECT_LE(box->height(), screen.height());
+        for (const char* name : {"OkButton", "CancelButton"}) {
+            auto* w = child<QWidget>(*box, name);
+            const QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
+            EXPECT_TRUE(screen.contains(r)) << name;
+            EXPECT_TRUE(w->isVisible()) << name;
+        }
+    }
+    QApplication::setFont(old);
 }
 
 }  // namespace

@@ -1,0 +1,167 @@
+// The main window as a screen reader and a keyboard user meet it.
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QAccessibleTableInterface>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+
+#include "app/eliding_label.h"
+#include "app/score_charts.h"
+#include "app/score_list_model.h"
+#include "app/score_list_view.h"
+#include "chart/chart_widget.h"
+#include "tests/app/window_fixture.h"
+#include "tests/support/accessibility_walk.h"
+
+namespace pinzo {
+namespace {
+
+using test::q;
+
+class AccessibilityTest : public test::WindowTest, public ::testing::Test {
+protected:
+    TMainBox& startOnSampleNovember() {
+        copySample(dir / "work" / "sample.txt");
+        prompter.answers = {1};
+        TMainBox& b = start();
+        b.ScorePeriodActionExecute(2);
+        b.setReferenceDate({2026, 11, 1});
+        b.PinzoTabControlChange();
+        return b;
+    }
+    static QString name(QObject* object) {
+        return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+    }
+};
+
+TEST_F(AccessibilityTest, EveryControlOfTheWindowHasAName) {
+    TMainBox& b = startOnSampleNovember();
+    EXPECT_EQ(test::unnamedControls(&b), QStringList{});
+}
+
+TEST_F(AccessibilityTest, TheListShowsItsColumnsOnlyAndTellsHighAndLowInWords) {
+    TMainBox& b = startOnSampleNovember();
+    ScoreListView* view = b.scoreListView();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view);
+    EXPECT_EQ(list->text(QAccessible::Name), q("スコア一覧"));
+    ASSERT_NE(list->tableInterface(), nullptr);
+    EXPECT_EQ(list->tableInterface()->columnCount(), 17) << "no hidden data columns";
+
+    // Find a high, a low and a plain game of the default classes (240 and 100).
+    const ScoreListModel& m = *b.scoreListModel();
+    int heard = 0;
+    for (int row = 0; row < m.rowCount(); ++row) {
+        for (int column = 3; column <= 13; ++column) {
+            const QString shown = m.index(row, column).data().toString().trimmed();
+            const QString spoken = list->tableInterface()->cellAt(row, column)->text(QAccessible::Name);
+            bool number = false;
+            const int game = shown.toInt(&number);
+            if (!number || column == 6 || column == 10) continue;
+            const QString expected = game >= 240 ? shown + q(" 高") : game <= 100 ? shown + q(" 低") : shown;
+            EXPECT_EQ(spoken.trimmed(), expected) << row << "," << column;
+            ++heard;
+        }
+    }
+    EXPECT_GT(heard, 20);
+}
+
+TEST_F(AccessibilityTest, TheSummaryIsHeardCaptionFirst) {
+    TMainBox& b = startOnSampleNovember();
+    const auto label = [&](const char* n) { return b.findChild<QLabel*>(q(n)); };
+    EXPECT_EQ(name(label("GameCountLabel")), q("ゲーム数 ") + label("GameCountLabel")->text());
+    EXPECT_EQ(name(label("TotalScoreLabel")), q("合計 ") + label("TotalScoreLabel")->text());
+    EXPECT_EQ(name(label("AvgScoreLabel")), q("Avg. ") + label("AvgScoreLabel")->text());
+    EXPECT_EQ(name(label("HGLabel")), q("H/G ") + label("HGLabel")->text());
+    EXPECT_EQ(name(label("HSDLabel")), q("H/Sの日付 ") + label("HSDLabel")->text());
+}
+
+TEST_F(AccessibilityTest, ChartsAreFocusableNamedAndDescribed) {
+    TMainBox& b = startOnSampleNovember();
+    auto* charts = b.findChild<ScoreCharts*>();
+    ASSERT_NE(charts, nullptr);
+    const struct {
+        ChartWidget* chart;
+        const char* name;
+        const char* descriptionStart;
+    } cases[] = {{charts->pointChart(), "得点分布表", "得点分布表（すべてのゲーム）："},
+                 {charts->avgChart(), "アベレージ表", "アベレージ表（すべてのゲーム）："}};
+    for (const auto& c : cases) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.chart);
+        EXPECT_EQ(a->role(), QAccessible::Chart);
+        EXPECT_EQ(a->text(QAccessible::Name), q(c.name));
+        const QString description = a->text(QAccessible::Description);
+        EXPECT_TRUE(description.startsWith(q(c.descriptionStart))) << description.toStdString();
+        EXPECT_TRUE(c.chart->focusPolicy() & Qt::TabFocus);
+    }
+    // November 2026 of the sample: the month and its average are told.
+    EXPECT_TRUE(charts->averageDescription().contains(q("ゲーム）"))) << charts->averageDescription().toStdString();
+    EXPECT_TRUE(charts->pointDescription().contains(q("点 "))) << charts->pointDescription().toStdString();
+}
+
+TEST_F(AccessibilityTest, ArrowKeysMoveAFocusedChart) {
+    TMainBox& b = start();
+    ChartWidget chart;
+    ChartSeries bars;
+    chart.addSeries(bars);
+    std::vector<ChartPoint> points;
+    for (int i = 0; i < 20; ++i) points.push_back({static_cast<double>(i), 1.0, {}});
+    chart.setPoints(0, points);
+    chart.setBottomRange(0, 9);
+    QTest::keyClick(&chart, Qt::Key_Right);
+    EXPECT_EQ(chart.bottomRange(), (std::pair<double, double>{1, 10}));
+    QTest::keyClick(&chart, Qt::Key_Left);
+    QTest::keyClick(&chart, Qt::Key_Left);
+    EXPECT_EQ(chart.bottomRange(), (std::pair<double, double>{-1, 8}));
+    chart.setPanning(false);
+    QTest::keyClick(&chart, Qt::Key_Right);
+    EXPECT_EQ(chart.bottomRange(), (std::pair<double, double>{-1, 8})) << "no panning, no moving";
+    (void)b;
+}
+
+TEST_F(AccessibilityTest, AColumnSortsFromTheListsMenu) {
+    TMainBox& b = startOnSampleNovember();
+    auto* sort = b.findChild<QMenu*>(q("SortMenu"));
+    ASSERT_NE(sort, nullptr);
+    EXPECT_EQ(sort->title(), q("並べ替え(&R)"));
+    QStringList captions;
+    for (QAction* a : sort->actions()) captions << a->text();
+    EXPECT_EQ(captions, (QStringList{q("投球日"), q("センター名"), q("イベント名"), q("1G"), q("2G"), q("3G"),
+                                     q("小計 (1-3G)"), q("4G"), q("5G"), q("6G"), q("小計 (4-6G)"), q("7G"),
+                                     q("8G"), q("9G"), q("小計 (7-9G)"), q("合計"), q("Avg.")}));
+    sort->actions()[3]->trigger();  // 1G, as a first click on its header: descending
+    const ScoreListModel& m = *b.scoreListModel();
+    ASSERT_GT(m.rowCount(), 2);
+    for (int row = 1; row < m.rowCount(); ++row)
+        EXPECT_GE(m.index(row - 1, 3).data().toString().trimmed().toInt(), m.index(row, 3).data().toString().trimmed().toInt());
+    EXPECT_EQ(b.scoreListView()->horizontalHeader()->sortIndicatorSection(), 3);
+}
+
+TEST_F(AccessibilityTest, ALargeDesktopFontCutsThePeriodCaptionInsteadOfHidingIt) {
+    const QFont old = QApplication::font();
+    QFont large = old;
+    large.setPointSize(11);
+    QApplication::setFont(large);
+    TMainBox& b = startOnSampleNovember();
+    b.ScorePeriodActionExecute(0);  // the lifetime caption, the longest
+    b.PinzoTabControlChange();
+    b.resize(640, 520);
+    QApplication::processEvents();
+    auto* caption = static_cast<ElidingLabel*>(b.findChild<QLabel*>(q("ScorePeriodLabel")));
+    auto* summary = b.findChild<QWidget*>(q("ResultPanel"));
+    ASSERT_TRUE(caption && summary);
+    const QRect captionRect(caption->mapTo(&b, QPoint(0, 0)), caption->size());
+    const QRect summaryRect(summary->mapTo(&b, QPoint(0, 0)), summary->size());
+    EXPECT_LE(captionRect.right(), summaryRect.left()) << "the caption lies beside the summary, not under it";
+    EXPECT_TRUE(caption->text().startsWith(q("生涯スコア [")));
+    const QString shown = caption->shownText();
+    EXPECT_TRUE(shown == caption->text() || (shown.endsWith(QChar(0x2026)) && caption->text().startsWith(shown.chopped(1))))
+        << shown.toStdString();
+    QApplication::setFont(old);
+}
+
+}  // namespace
+}  // namespace pinzo
