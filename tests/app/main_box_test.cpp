@@ -33,6 +33,8 @@
 #include <chrono>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "app/qsettings_backend.h"
@@ -1008,7 +1010,7 @@ TEST_F(MainBoxTest, HTMLActionExportsTheShownListAndTheCharts) {
     for (int r : {2, 0}) sel->select(m->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     fs::create_directories(dir / "tmp");
     fs::create_directories(dir / "out");
-    const fs::path page = dir / "tmp" / "スコア一覧.htm";
+    const fs::path page = dir / "tmp" / ("pinzo-" + std::to_string(::geteuid())) / "スコア一覧.htm";
     QSize pointOnScreen;
     const std::size_t boxesBefore = prompter.boxes.size();
     runner.scripts.push_back([&](QDialog& dialog) {
