@@ -104,7 +104,7 @@ int importCommand(const std::vector<std::string>& args) {
         std::fputs(text.c_str(), stderr);
         return kExitBox;
     }
-    std::string out;
+    std::string out = "文字コード: " + imported.encoding + "\n";
     int unchanged = 0;
     for (const CsvDayChange& d : imported.days) {
         out += dayLine(d);
@@ -123,12 +123,11 @@ int importCommand(const std::vector<std::string>& args) {
             case SaveStatus::SavedWithoutBackup:
                 out += std::string(score_file_text::kSavedWithoutBackup) + "\n";
                 break;
+            // Nothing was added: the days are not listed as if they were.
             case SaveStatus::CannotCreate:
-                std::fputs(out.c_str(), stdout);
                 std::fprintf(stderr, "%s\n", score_file_text::kCannotCreate);
                 return kExitBox;
             case SaveStatus::WriteFailed:
-                std::fputs(out.c_str(), stdout);
                 std::fprintf(stderr, "%s\n", score_file_text::kCannotWrite);
                 return kExitBox;
         }
