@@ -97,6 +97,7 @@ bool writeWholeFile(const fs::path& path, std::string_view bytes, FileSystem& fi
         files.remove(temp);
         return false;
     }
+    removeLeftoverTemporaries(path.parent_path(), files);
     return true;
 }
 

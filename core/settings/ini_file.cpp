@@ -286,6 +286,7 @@ bool saveIniFile(const fs::path& path, std::string_view bytes, FileSystem& files
         fs::permissions(bak, fs::perms::group_all | fs::perms::others_all,
                         fs::perm_options::remove | fs::perm_options::nofollow, permsError);
     }
+    removeLeftoverTemporaries(target.parent_path(), files);
     return true;
 }
 
