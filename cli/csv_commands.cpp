@@ -9,6 +9,7 @@
 #include "cli/view_command.h"
 #include "core/csv_export.h"
 #include "core/csv_import.h"
+#include "core/file_fingerprint.h"
 #include "core/file_system.h"
 #include "core/score_file.h"
 #include "core/statistics.h"
@@ -21,6 +22,8 @@ const char* const kImportUsage = "使い方: pinzo-cli import FILE CSVFILE [--wr
 const char* const kCannotReadCsv = "CSVファイルを読み込みできません。";
 const char* const kNothingWritten = "スコアファイルは変更していません。書き込むには --write を付けてください。";
 const char* const kNoChange = "スコアファイルに変更はありません。";
+const char* const kChangedElsewhere =
+    "スコアファイルは読み込んだ後でほかのプログラムに変更されました。何も書き込んでいません。";
 
 bool writeOut(const std::string& bytes) {
     return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
@@ -91,6 +94,8 @@ int importCommand(const std::vector<std::string>& args) {
         return kExitUsage;
     }
     ScoreBook book;
+    // Taken before reading: a change made while the book is read shows too.
+    const FileFingerprint read = fingerprintOf(pathFromUtf8(paths[0]));
     if (const auto failed = loadBook(paths[0], book)) return *failed;
     std::string csv;
     if (readWholeFile(pathFromUtf8(paths[1]), csv) != ReadStatus::Read) {
@@ -115,6 +120,9 @@ int importCommand(const std::vector<std::string>& args) {
         out += std::string(kNoChange) + "\n";
     } else if (!write) {
         out += std::string(kNothingWritten) + "\n";
+    } else if (changedSince(pathFromUtf8(paths[0]), read)) {
+        std::fprintf(stderr, "%s\n", kChangedElsewhere);
+        return kExitBox;
     } else {
         switch (saveScoreFile(pathFromUtf8(paths[0]), imported.book)) {
             case SaveStatus::Saved:

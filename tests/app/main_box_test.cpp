@@ -251,7 +251,7 @@ TEST_F(MainBoxTest, AcceptingTheSampleLoadsItAndAsksToSaveAtClose) {
     TMainBox& b = start();
     ASSERT_EQ(prompter.boxes.size(), 1u);
     EXPECT_EQ(prompter.boxes[0].text, q("サンプルのスコアデータを読み込みますか？"));
-    EXPECT_EQ(b.windowTitle(), q("ピンゾー Ver.4.50 - sample.txt"));
+    EXPECT_EQ(b.windowTitle(), q("ピンゾー Ver.4.50 - *sample.txt"));
     EXPECT_EQ(b.book().pageCount(), 300);
     EXPECT_TRUE(b.modified());
     EXPECT_EQ(b.statusText(), q("スコアファイルを開きました。"));
