@@ -11,9 +11,9 @@ namespace pinzo {
 namespace {
 namespace merge_text {
 inline constexpr const char* kCaption = "変更の確認";
-inline constexpr const char* kOurs = "この画面の内容";
+inline constexpr const char* kOurs = "このウィンドウの内容";
 inline constexpr const char* kTheirs = "ファイルの内容";
-inline constexpr const char* kKeepOurs = "この画面の内容を残す(&W)";
+inline constexpr const char* kKeepOurs = "このウィンドウの内容を残す(&W)";
 inline constexpr const char* kKeepTheirs = "ファイルの内容を残す(&F)";
 inline constexpr const char* kCancel = "キャンセル";
 }  // namespace merge_text

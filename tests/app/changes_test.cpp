@@ -187,8 +187,10 @@ TEST_F(ChangesTest, ADayBothChangedIsShownSideBySideAndTheUserPicks) {
         prompter.boxes.clear();
         prompter.answers = {0};
         QString title, ours, other;
+        QStringList buttons;
         runner.scripts.push_back([&](QDialog& d) {
             title = test::child<QLabel>(d, "TitleLabel")->text();
+            for (const char* b : {"OursButton", "TheirsButton", "CancelButton"}) buttons << test::child<QPushButton>(d, b)->text();
             ours = test::child<QPlainTextEdit>(d, "OursMemo")->toPlainText();
             other = test::child<QPlainTextEdit>(d, "TheirsMemo")->toPlainText();
             test::press(d, keep);
@@ -197,6 +199,7 @@ TEST_F(ChangesTest, ADayBothChangedIsShownSideBySideAndTheUserPicks) {
         ASSERT_EQ(runner.ran.back(), q("MergeBox")) << keep;
         EXPECT_EQ(title, q("2026/01/10 の日は、このウィンドウとほかのプログラムの両方で変更されています。\n"
                            "残す方を選んでください。"));
+        EXPECT_EQ(buttons, (QStringList{q("このウィンドウの内容を残す(&W)"), q("ファイルの内容を残す(&F)"), q("キャンセル")}));
         EXPECT_EQ(ours, q("センター: C\nイベント: E\nスコア: 260"));
         EXPECT_EQ(other, q("センター: C\nイベント: E\nスコア: 250"));
         const std::vector<std::string> saved = pagesIn(file);
