@@ -191,7 +191,6 @@ void TMainBox::connectActions() {
 
 void TMainBox::loadBook() { document_->load(action("HistoryFileAction")->isChecked()); }
 
-bool TMainBox::writeBook() { return document_->write(); }
 
 void TMainBox::connectDocument() {
     ScoreDocument* d = document_;
@@ -205,6 +204,7 @@ void TMainBox::connectDocument() {
     // The caption names the file that was last read or written.
     connect(d, &ScoreDocument::bookReplaced, this, &TMainBox::setCaption);
     connect(d, &ScoreDocument::bookSaved, this, &TMainBox::setCaption);
+    connect(d, &ScoreDocument::modifiedChanged, this, &TMainBox::showCaption);
 }
 
 // --- The view ---------------------------------------------------------------

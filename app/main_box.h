@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -69,6 +70,9 @@ struct MainBoxServices {
     std::filesystem::path documentsFolder = {};
     // How long the start-up greeting stays up.
     int greetingMilliseconds = 2000;
+    // Where the copy of unsaved changes is kept. Empty: beside the settings
+    // (the program's folder in INI mode).
+    std::filesystem::path recoveryFolder = {};
 };
 
 class TMainBox : public QMainWindow {
@@ -88,7 +92,17 @@ public:
 
     // The flows of the commands, callable from tests.
     void loadBook();
+    // Writes the book to its file, once a change made there by another
+    // program is settled (main_box_changes.cpp).
     bool writeBook();
+    // When the file changed elsewhere: says so and offers to merge, to
+    // reload or to save under another name. True when the window's book may
+    // now be written to its file (merged, or nothing changed).
+    bool settleChangedFile();
+    // The same check when the window becomes active, once per version of
+    // the file.
+    void checkFileOnActivation();
+    std::filesystem::path recoveryFile() const;
     Answer savePrompt();
     bool closeRequest();
     void PinzoTabControlChange();
@@ -185,6 +199,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -203,6 +218,10 @@ private:
     void advanceProgress(int value);
     void hideProgress();
     void setCaption();
+    // The caption's file with the unsaved mark.
+    void showCaption();
+    // The recovery copy offered at start-up; true when the book was restored.
+    bool offerRecovery();
     void runListPass();
     void runStatisticsPass();
     void rebuildView();
@@ -246,6 +265,10 @@ private:
     bool visibleAtClose_ = true;
     QPointer<QDialog> greeting_;
     ScoreCharts* charts_ = nullptr;
+    QString captionPath_;
+    // The file's version last reported on activation.
+    std::uint64_t reportedVersion_ = 0;
+    bool settling_ = false;
 
     PinzoActionManager* actions_ = nullptr;
     ScoreListModel* model_ = nullptr;

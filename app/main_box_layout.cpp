@@ -220,9 +220,17 @@ void TMainBox::advanceProgress(int value) { progressBar_->setValue(value); }
 void TMainBox::hideProgress() { progressBar_->hide(); }
 
 void TMainBox::setCaption() {
-    const QString& path = document_->path();
-    setWindowTitle(path.isEmpty() ? u8(kApplicationTitle)
-                                  : u8(kApplicationTitle) + QStringLiteral(" - ") + QFileInfo(path).fileName());
+    captionPath_ = document_->path();
+    showCaption();
+}
+
+void TMainBox::showCaption() {
+    // The unsaved mark goes before the file name, as desktop programs show
+    // it; a book without a file has no name to mark.
+    const QString mark = document_->modified() ? QStringLiteral("*") : QString();
+    setWindowTitle(captionPath_.isEmpty()
+                       ? u8(kApplicationTitle)
+                       : u8(kApplicationTitle) + QStringLiteral(" - ") + mark + QFileInfo(captionPath_).fileName());
 }
 
 void TMainBox::resizeEvent(QResizeEvent* event) {

@@ -154,6 +154,7 @@ void TMainBox::FormCreate(const QString& startFile) {
     const ProgramSettings defaults = programDefaults(toCp932(fromPath(documentsFolder()) + QLatin1Char('/')),
                                                      screen.width(), screen.height(), 640, 520);
     document_->loadProgramSettings(defaults);
+    document_->setRecoveryFile(recoveryFile());
     applyProgramSettings();
     setWindowTitle(u8(kApplicationTitle));
 
@@ -167,16 +168,18 @@ void TMainBox::FormCreate(const QString& startFile) {
     document_->setModified(false);
 
     if (!startFile.isEmpty()) document_->setPath(QFileInfo(startFile).absoluteFilePath());
-    const QString sample = document_->path().isEmpty() ? sampleFile() : QString();
-    if (!sample.isEmpty()) waitForGreeting();
-    if (!sample.isEmpty() && services_.prompter->confirm(u8(score_file_text::kSampleQuestion))) {
-        const QString path = sampleToOpen(sample);
-        if (!path.isEmpty()) {
-            document_->setPath(path);
-            document_->setModified(true);
+    if (!offerRecovery()) {
+        const QString sample = document_->path().isEmpty() ? sampleFile() : QString();
+        if (!sample.isEmpty()) waitForGreeting();
+        if (!sample.isEmpty() && services_.prompter->confirm(u8(score_file_text::kSampleQuestion))) {
+            const QString path = sampleToOpen(sample);
+            if (!path.isEmpty()) {
+                document_->setPath(path);
+                document_->setModified(true);
+            }
         }
+        loadBook();
     }
-    loadBook();
 
     view_.resetDatabaseView();
     refreshDatabaseHints();
@@ -379,6 +382,7 @@ void TMainBox::closeEvent(QCloseEvent* event) {
         collectScoreFileSettings();
         document_->saveScoreFileSettings();
     }
+    document_->finishDiscard();
     event->accept();
 }
 
@@ -389,15 +393,18 @@ Answer TMainBox::savePrompt() {
                                             u8(main_box_text::kConfirmCaption), BoxIcon::Exclamation);
         // A book that could not be written is not given up: the command stops.
         if (a == Answer::Yes && !writeBook()) return Answer::Cancel;
+        if (a == Answer::No) document_->acceptDiscard();
         return a;
     }
     const QString path = services_.dialogs->saveFile(this, u8(main_box_text::kSaveAsTitle),
                                                      u8(score_file_text::kFileFilter), fileDialogFolder(), QString());
     if (!path.isEmpty()) return document_->writeAs(path) ? Answer::Yes : Answer::Cancel;
-    return services_.prompter->yesNo(u8(main_box_text::kDiscard), u8(main_box_text::kConfirmCaption),
-                                     BoxIcon::Exclamation, false)
-               ? Answer::Yes
-               : Answer::Cancel;
+    if (!services_.prompter->yesNo(u8(main_box_text::kDiscard), u8(main_box_text::kConfirmCaption),
+                                   BoxIcon::Exclamation, false)) {
+        return Answer::Cancel;
+    }
+    document_->acceptDiscard();
+    return Answer::Yes;
 }
 
 }  // namespace pinzo

@@ -152,6 +152,17 @@ bool QSettingsStore::copySection(SettingsStore& source, std::string_view from, s
 }
 
 bool QSettingsStore::commit() {
+#ifndef Q_OS_WIN
+    // The registry is the user's own; a settings file is made so before the
+    // entry password goes into it (the file's permissions stay on writing).
+    if (!settings_->value(keyPath("Entry", "Password")).toString().isEmpty()) {
+        const QString file = settings_->fileName();
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile f(file);
+        if (!f.exists() && f.open(QIODevice::WriteOnly)) f.close();
+        if (!f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) return false;
+    }
+#endif
     settings_->sync();
     return settings_->status() == QSettings::NoError;
 }

@@ -1,11 +1,14 @@
 #include "app/score_document.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <system_error>
 
 #include "core/center_import.h"
 #include "core/file_system.h"
@@ -21,6 +24,8 @@ namespace {
 QString u8(const char* text) { return QString::fromUtf8(text); }
 
 QString absolute(const QString& path) { return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath(); }
+
+std::string toUtf8Path(const QString& path) { return path.toStdString(); }
 
 }  // namespace
 
@@ -61,7 +66,66 @@ void ScoreDocument::setModified(bool on) {
 
 void ScoreDocument::markEdited() {
     setModified(true);
+    keepRecoveryCopy();
     emit bookEdited();
+}
+
+bool ScoreDocument::changedElsewhere() const {
+    return tracked_ && !path_.isEmpty() && changedSince(toPath(path_), fingerprint_);
+}
+
+void ScoreDocument::adoptMerge(ScoreBook merged, ScoreBook fileBook, const FileFingerprint& file) {
+    book_ = std::move(merged);
+    loaded_ = std::move(fileBook);
+    fingerprint_ = file;
+    tracked_ = true;
+    setModified(true);
+    keepRecoveryCopy();
+    emit bookReplaced();
+}
+
+void ScoreDocument::finishDiscard() {
+    if (!discardAccepted_) return;
+    discardAccepted_ = false;
+    dropRecoveryCopy();
+}
+
+void ScoreDocument::keepRecoveryCopy() {
+    discardAccepted_ = false;
+    if (recoveryFile_.empty() || !modified_) return;
+    QDir().mkpath(fromPath(recoveryFile_.parent_path()));
+    const RecoveryCopy copy{toUtf8Path(path_), QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm")).toStdString(),
+                            scoreFileBytes(book_)};
+    writeRecovery(recoveryFile_, copy, files_ ? *files_ : FileSystem::real());
+}
+
+void ScoreDocument::dropRecoveryCopy() {
+    if (recoveryFile_.empty()) return;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(recoveryFile_, ec))) {
+        std::filesystem::remove(recoveryFile_, ec);
+    }
+}
+
+std::optional<RecoveryCopy> ScoreDocument::pendingRecovery() const {
+    if (recoveryFile_.empty()) return std::nullopt;
+    return readRecovery(recoveryFile_);
+}
+
+void ScoreDocument::restore(const RecoveryCopy& copy) {
+    emit busyChanged(true);
+    setPath(QString::fromStdString(copy.bookPath));
+    settings_->loadScoreFileSettings(toPath(path_), scoreFile_);
+    emit scoreFileSettingsLoaded();
+    readScoreBook(copy.bookBytes, book_);
+    // The file as it is now is the base: the recovered days are the changes.
+    fingerprint_ = fingerprintOf(toPath(path_));
+    tracked_ = !path_.isEmpty();
+    loaded_ = book_;
+    emit saveAvailableChanged(!path_.isEmpty());
+    emit bookReplaced();
+    setModified(true);
+    emit busyChanged(false);
 }
 
 void ScoreDocument::addToHistory(const QString& path) {
@@ -117,11 +181,16 @@ void ScoreDocument::load(bool remember) {
     emit saveAvailableChanged(false);
     settings_->loadScoreFileSettings(toPath(path_), scoreFile_);
     emit scoreFileSettingsLoaded();
+    finishDiscard();
+    tracked_ = false;
+    loaded_.clear();
     for (;;) {
         book_.clear();
         if (path_.isEmpty()) break;
         emit statusChanged(u8(score_file_text::kReading));
         const std::filesystem::path file = toPath(path_);
+        // Taken first: a change made while the book is read shows at the next save.
+        const FileFingerprint before = fingerprintOf(file);
         std::uint64_t divisor = 1;
         std::optional<ProgressSteps> steps;
         const LoadResult r = loadScoreFile(file, book_, [&](std::uint64_t position, std::uint64_t size) {
@@ -136,6 +205,9 @@ void ScoreDocument::load(bool remember) {
         });
         emit progressEnded();
         if (r.status == LoadStatus::Loaded) {
+            fingerprint_ = before;
+            loaded_ = book_;
+            tracked_ = true;
             emit statusChanged(u8(r.fromUtf8 ? score_file_text::kOpenedFromUtf8 : score_file_text::kOpened));
             emit saveAvailableChanged(true);
             if (remember) addToHistory(path_);
@@ -176,6 +248,10 @@ bool ScoreDocument::write() {
         emit progressEnded();
         emit saveAvailableChanged(true);
         if (s == SaveStatus::Saved || s == SaveStatus::SavedWithoutBackup) {
+            fingerprint_ = fingerprintOfWritten(toPath(path_), scoreFileBytes(book_));
+            loaded_ = book_;
+            tracked_ = true;
+            dropRecoveryCopy();
             setModified(false);
             emit bookSaved();
             emit statusChanged(

@@ -10,7 +10,10 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
+#include "core/file_fingerprint.h"
+#include "core/recovery_copy.h"
 #include "core/score_book.h"
 #include "core/settings/settings_model.h"
 #include "core/settings/settings_service.h"
@@ -66,6 +69,33 @@ public:
     bool write();
     // The book to a new path, which becomes the path only once written.
     bool writeAs(const QString& path);
+
+    // --- Changes made elsewhere ---
+    // Whether the file at the path is no longer what this window last read
+    // or wrote there.
+    bool changedElsewhere() const;
+    // The book as last read or written, the base of a merge.
+    const ScoreBook& loadedBook() const { return loaded_; }
+    const FileFingerprint& loadedFingerprint() const { return fingerprint_; }
+    // The window's book becomes merged, and the file's version read with
+    // that fingerprint the new base; the book stays modified.
+    void adoptMerge(ScoreBook merged, ScoreBook fileBook, const FileFingerprint& file);
+
+    // --- The recovery copy (beside the settings; none without a file name) ---
+    void setRecoveryFile(const std::filesystem::path& file) { recoveryFile_ = file; }
+    const std::filesystem::path& recoveryFile() const { return recoveryFile_; }
+    // Written after each edit while the book has unsaved changes.
+    void keepRecoveryCopy();
+    // After a deliberate discard; a save removes it by itself.
+    void dropRecoveryCopy();
+    // The user chose to drop the changes: the copy goes when the book is
+    // replaced or the window closes, unless an edit comes first.
+    void acceptDiscard() { discardAccepted_ = true; }
+    void finishDiscard();
+    std::optional<RecoveryCopy> pendingRecovery() const;
+    // The recovered book at its path, with the path's settings, modified.
+    void restore(const RecoveryCopy& copy);
+
     // Centre names from a text file, Retry repeating the whole import.
     void importCentres(const QString& file);
     void addToHistory(const QString& path);
@@ -107,6 +137,12 @@ private:
     ScoreFileSettings scoreFile_;
     QString path_;
     bool modified_ = false;
+    // What the path held when this window last read or wrote it.
+    ScoreBook loaded_;
+    FileFingerprint fingerprint_;
+    bool tracked_ = false;
+    std::filesystem::path recoveryFile_;
+    bool discardAccepted_ = false;
     int progressSteps_ = 1000;
     std::chrono::milliseconds progressInterval_{40};
 };

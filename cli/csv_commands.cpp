@@ -9,6 +9,7 @@
 #include "cli/view_command.h"
 #include "core/csv_export.h"
 #include "core/csv_import.h"
+#include "core/file_fingerprint.h"
 #include "core/file_system.h"
 #include "core/score_file.h"
 #include "core/statistics.h"
@@ -22,6 +23,8 @@ namespace {
 const char* const kCannotReadCsv = "CSVファイルを読み込みできません。";
 const char* const kNothingWritten = "スコアファイルは変更していません。書き込むには --write を付けてください。";
 const char* const kNoChange = "スコアファイルに変更はありません。";
+const char* const kChangedElsewhere =
+    "スコアファイルは読み込んだ後でほかのプログラムに変更されました。何も書き込んでいません。";
 
 bool writeOut(const std::string& bytes) {
     return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
@@ -92,6 +95,8 @@ int importCommand(const std::vector<std::string>& args) {
         return kExitUsage;
     }
     ScoreBook book;
+    // Taken before reading: a change made while the book is read shows too.
+    const FileFingerprint read = fingerprintOf(pathFromUtf8(paths[0]));
     if (const auto failed = loadBook(paths[0], book)) return *failed;
     std::string csv;
     if (readWholeFile(pathFromUtf8(paths[1]), csv) != ReadStatus::Read) {
@@ -105,7 +110,7 @@ int importCommand(const std::vector<std::string>& args) {
         std::fputs(text.c_str(), stderr);
         return kExitBox;
     }
-    std::string out;
+    std::string out = "文字コード: " + imported.encoding + "\n";
     int unchanged = 0;
     for (const CsvDayChange& d : imported.days) {
         out += dayLine(d);
@@ -116,6 +121,9 @@ int importCommand(const std::vector<std::string>& args) {
         out += std::string(kNoChange) + "\n";
     } else if (!write) {
         out += std::string(kNothingWritten) + "\n";
+    } else if (changedSince(pathFromUtf8(paths[0]), read)) {
+        std::fprintf(stderr, "%s\n", kChangedElsewhere);
+        return kExitBox;
     } else {
         switch (saveScoreFile(pathFromUtf8(paths[0]), imported.book)) {
             case SaveStatus::Saved:
@@ -124,12 +132,11 @@ int importCommand(const std::vector<std::string>& args) {
             case SaveStatus::SavedWithoutBackup:
                 out += std::string(score_file_text::kSavedWithoutBackup) + "\n";
                 break;
+            // Nothing was added: the days are not listed as if they were.
             case SaveStatus::CannotCreate:
-                std::fputs(out.c_str(), stdout);
                 std::fprintf(stderr, "%s\n", score_file_text::kCannotCreate);
                 return kExitBox;
             case SaveStatus::WriteFailed:
-                std::fputs(out.c_str(), stdout);
                 std::fprintf(stderr, "%s\n", score_file_text::kCannotWrite);
                 return kExitBox;
         }

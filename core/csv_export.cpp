@@ -16,6 +16,36 @@ const std::array<const char*, kCsvColumns>& csvHeader() {
     return header;
 }
 
+bool looksLikeFormula(std::string_view text) {
+    const auto start = text.find_first_not_of('\'');
+    if (start == std::string_view::npos) return false;
+    text.remove_prefix(start);
+    const char c = text.front();
+    if (c == '=' || c == '@') return true;
+    if (c != '+' && c != '-') return false;
+    // A plain number: a sign, digits and at most one decimal point.
+    bool digit = false, point = false;
+    for (char d : text.substr(1)) {
+        if (d >= '0' && d <= '9') {
+            digit = true;
+        } else if (d == '.' && !point) {
+            point = true;
+        } else {
+            return true;
+        }
+    }
+    return !digit;
+}
+
+std::string csvTextCell(std::string_view text) {
+    return looksLikeFormula(text) ? "'" + std::string(text) : std::string(text);
+}
+
+std::string_view fromCsvTextCell(std::string_view cell) {
+    if (!cell.empty() && cell.front() == '\'' && looksLikeFormula(cell.substr(1))) cell.remove_prefix(1);
+    return cell;
+}
+
 std::string csvExport(const ScoreBook& book, const std::vector<int>& keyLinePositions) {
     const auto& header = csvHeader();
     std::string out = csvRecord({header.begin(), header.end()});
@@ -29,8 +59,8 @@ std::string csvExport(const ScoreBook& book, const std::vector<int>& keyLinePosi
                          std::string(date.substr(6, 2)));
         const int page = record.pageNumber();
         fields.push_back(page > 0 ? std::to_string(page) : std::string());
-        fields.push_back(cp932ToUtf8(record.centre()));
-        fields.push_back(cp932ToUtf8(record.event()));
+        fields.push_back(csvTextCell(cp932ToUtf8(record.centre())));
+        fields.push_back(csvTextCell(cp932ToUtf8(record.event())));
         const std::string_view line = record.scoreLine();
         const int games = std::min(scoreGameCount(line), 9);
         for (int i = 0; i < 9; ++i) {
@@ -39,7 +69,7 @@ std::string csvExport(const ScoreBook& book, const std::vector<int>& keyLinePosi
         }
         // The edit dialog reads no continuation on a fifth page.
         fields.push_back(scoreContinues(line) && page < kMaxPagesPerDay ? "1" : "");
-        for (int m = 0; m < kMemoLines; ++m) fields.push_back(cp932ToUtf8(record.memo(m)));
+        for (int m = 0; m < kMemoLines; ++m) fields.push_back(csvTextCell(cp932ToUtf8(record.memo(m))));
         out += csvRecord(fields);
     }
     return out;
@@ -67,6 +97,7 @@ bool writeWholeFile(const fs::path& path, std::string_view bytes, FileSystem& fi
         files.remove(temp);
         return false;
     }
+    removeLeftoverTemporaries(path.parent_path(), files);
     return true;
 }
 

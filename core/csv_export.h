@@ -35,6 +35,15 @@ inline constexpr int kCsvMemoColumn = 14;       // メモ1
 // the book are skipped.
 std::string csvExport(const ScoreBook& book, const std::vector<int>& keyLinePositions);
 
+// Whether a spreadsheet would take the text for a formula: it starts with
+// "=", "+", "-" or "@" (after any apostrophes) and is no plain number.
+bool looksLikeFormula(std::string_view text);
+// The export's form of a name or memo: a leading apostrophe before what
+// looksLikeFormula, so that a spreadsheet shows it as text.
+std::string csvTextCell(std::string_view text);
+// The import's way back from csvTextCell.
+std::string_view fromCsvTextCell(std::string_view cell);
+
 // Writes the bytes beside path and moves them into place: the file is
 // written whole or not at all, and an old file stays as it was on failure.
 // A read-only file, a folder or a device is not replaced.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "core/csv_export.h"
@@ -18,6 +20,9 @@ namespace {
 using namespace csv_import_text;
 
 constexpr int kMaxDayGames = kGamesPerPage * kMaxPagesPerDay;
+// The years the window can show and step through.
+constexpr int kFirstYear = 1980;
+constexpr int kLastYear = 2079;
 
 struct PageInput {
     int line = 0;
@@ -80,6 +85,10 @@ std::optional<Date> parseDate(std::string_view s, std::string& fault) {
         fault = loadCodeText(LoadCode::NoSuchDate);
         return std::nullopt;
     }
+    if (*y < kFirstYear || *y > kLastYear) {
+        fault = kDateOutOfRange;
+        return std::nullopt;
+    }
     return Date{*y, *m, *d};
 }
 
@@ -97,13 +106,11 @@ std::vector<std::string> splitLines(std::string_view text) {
     return lines;
 }
 
-// Control characters have no place in a line of the score file: Ctrl-Z
-// ends a file read in text mode. Tabs are kept.
+// What a line of the score file cannot hold: Ctrl-Z ends a file read in
+// text mode, a line break ends the line. Every other character the book may
+// hold, and the export writes, comes back.
 bool hasControlCharacter(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return (u < 0x20 && c != '\t') || u == 0x7f;
-    });
+    return text.find_first_of("\x1a\r\n") != std::string_view::npos;
 }
 
 // A field in Shift-JIS, refused when it has no such form or holds a
@@ -124,7 +131,7 @@ std::optional<std::string> shiftJisOf(std::string_view field, std::string& fault
 // The name in Shift-JIS, refused as well when the file could not hold it
 // whole.
 std::optional<std::string> nameOf(const std::string& field, std::string& fault) {
-    auto bytes = shiftJisOf(field, fault);
+    auto bytes = shiftJisOf(fromCsvTextCell(field), fault);
     if (!bytes) return std::nullopt;
     if (bytes->size() > kNameBytes) {
         fault = kNameTooLong;
@@ -173,7 +180,7 @@ std::optional<std::pair<int, PageInput>> fullRow(const CsvRecord& r, std::string
     }
     in.continues = continues == "1";
     for (int m = 0; m < kMemoLines; ++m) {
-        for (const std::string& line : splitLines(f[kCsvMemoColumn + m])) {
+        for (const std::string& line : splitLines(fromCsvTextCell(f[kCsvMemoColumn + m]))) {
             auto memo = shiftJisOf(line, fault);
             if (!memo) return std::nullopt;
             in.memo.push_back(std::move(*memo));
@@ -209,17 +216,28 @@ std::optional<std::vector<PageInput>> simpleRow(const CsvRecord& r, std::string&
     return pages;
 }
 
-// The day's lines in the book, page after page, without the key lines.
-std::vector<std::string_view> dayLines(const ScoreBook& book, std::string_view key) {
-    std::vector<std::string_view> lines;
+// The day's lines in a book of that day alone, page after page, without
+// the key lines.
+std::vector<std::string> dayLines(const ScoreBook& book) {
+    std::vector<std::string> lines;
     for (int r = 0; r < book.pageCount(); ++r) {
-        if (book.page(r).date() != key) continue;
-        const auto& all = book.lines();
-        const auto from = static_cast<std::size_t>(r) * kLinesPerPage;
-        lines.insert(lines.end(), all.begin() + static_cast<std::ptrdiff_t>(from + 1),
-                     all.begin() + static_cast<std::ptrdiff_t>(from + kLinesPerPage));
+        for (int l = 1; l < kLinesPerPage; ++l) lines.emplace_back(book.lines()[static_cast<std::size_t>(r * kLinesPerPage + l)]);
     }
     return lines;
+}
+
+// A book of the day's pages alone, taken from the book by their places:
+// the edit dialog's rules then work on a few pages, not on the whole book.
+ScoreBook dayBook(const ScoreBook& book, const std::vector<int>& pages) {
+    std::vector<std::string> lines;
+    lines.reserve(pages.size() * kLinesPerPage);
+    for (int r : pages) {
+        const auto from = book.lines().begin() + static_cast<std::ptrdiff_t>(r) * kLinesPerPage;
+        lines.insert(lines.end(), from, from + kLinesPerPage);
+    }
+    ScoreBook day;
+    day.assign(lines, DateIndex());
+    return day;
 }
 
 std::string dateKey(Date d) {
@@ -302,14 +320,78 @@ std::string lineText(const Fault& f) {
 
 }  // namespace
 
+namespace {
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// UTF-16 after its byte-order mark as UTF-8; nothing when a unit is cut
+// short or a surrogate stands alone.
+std::optional<std::string> utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+    if (bytes.size() % 2 != 0) return std::nullopt;
+    std::string out;
+    out.reserve(bytes.size());
+    const auto unit = [&](std::size_t i) -> char32_t {
+        const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+        return bigEndian ? (char32_t{a} << 8 | b) : (char32_t{b} << 8 | a);
+    };
+    for (std::size_t i = 0; i < bytes.size(); i += 2) {
+        char32_t c = unit(i);
+        if (c >= 0xDC00 && c <= 0xDFFF) return std::nullopt;
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            if (i + 3 >= bytes.size()) return std::nullopt;
+            const char32_t low = unit(i + 2);
+            if (low < 0xDC00 || low > 0xDFFF) return std::nullopt;
+            c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+            i += 2;
+        }
+        appendUtf8(out, c);
+    }
+    return out;
+}
+
+}  // namespace
+
+CsvTextBytes decodeCsvBytes(std::string_view bytes) {
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return {std::string(bytes.substr(3)), kUtf8Bom};
+    if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") {
+        if (auto text = utf16ToUtf8(bytes.substr(2), bytes[0] == '\xFE')) return {std::move(*text), kUtf16};
+        return {};
+    }
+    if (isUtf8Text(bytes)) return {std::string(bytes), kUtf8};
+    if (isCp932Text(bytes) && bytes.find('\x1a') == std::string_view::npos) return {cp932ToUtf8(bytes), kShiftJis};
+    return {};
+}
+
 bool CsvImport::changesBook() const {
     return std::any_of(days.begin(), days.end(),
                        [](const CsvDayChange& d) { return d.kind != CsvDayChange::Unchanged; });
 }
 
-CsvImport importCsv(std::string_view csv, const ScoreBook& book) {
+CsvImport importCsv(std::string_view bytes, const ScoreBook& book) {
     CsvImport result;
-    const CsvTable table = parseCsv(csv);
+    const CsvTextBytes decoded = decodeCsvBytes(bytes);
+    if (decoded.encoding.empty()) {
+        result.refusals.push_back(kUnknownEncoding);
+        return result;
+    }
+    result.encoding = decoded.encoding;
+    const CsvTable table = parseCsv(decoded.text);
     if (!table.ok()) {
         result.refusals.push_back(lineText({table.faultLine, table.fault}));
         return result;
@@ -351,17 +433,30 @@ CsvImport importCsv(std::string_view csv, const ScoreBook& book) {
         return result;
     }
 
-    // Every day is tried on a copy first, so that every refusal is found
-    // and a day that would stay as it is can be left where it lies.
-    ScoreBook work = book;
-    std::vector<std::pair<Date, std::vector<PageInput>>> toSave;
+    // The places of the listed days' pages, found in one pass over the book.
+    std::unordered_map<std::string, std::vector<int>> placesOf;
+    for (const auto& [date, day] : days) placesOf[dateKey(date)];
+    for (int r = 0; r < book.pageCount(); ++r) {
+        const auto it = placesOf.find(std::string(book.page(r).date()));
+        if (it != placesOf.end()) it->second.push_back(r);
+    }
+
+    // Every day is tried in a book of its own, so that every refusal is
+    // found and a day that would stay as it is can be left where it lies.
+    struct Saved {
+        std::string key;
+        ScoreBook pages;
+    };
+    std::vector<Saved> toSave;
+    int pagesInBook = book.pageCount();
     for (auto& [date, day] : days) {
         if (day.refused) continue;
+        const std::string key = dateKey(date);
+        const std::vector<int>& places = placesOf[key];
+        ScoreBook work = dayBook(book, places);
         DayPages pages(work);
         pages.open(date);
-        const std::string key = dateKey(date);
-        std::vector<std::string> before;
-        for (std::string_view line : dayLines(work, key)) before.emplace_back(line);
+        const std::vector<std::string> before = dayLines(work);
         const int pagesBefore = pages.loadedPages();
         std::vector<PageInput> inputs;
         if (result.fullLayout) {
@@ -376,19 +471,30 @@ CsvImport importCsv(std::string_view csv, const ScoreBook& book) {
             faults.push_back(*fault);
             continue;
         }
-        const auto after = dayLines(work, key);
-        const bool same = std::equal(before.begin(), before.end(), after.begin(), after.end());
+        // The whole book may not hold the day's new pages.
+        const int room = kMaxPages - (pagesInBook - static_cast<int>(places.size()));
+        if (work.pageCount() > room) {
+            const auto at = static_cast<std::size_t>(std::max(room, 0));
+            faults.push_back({inputs[std::min(at, inputs.size() - 1)].line,
+                              dateText(date) + std::to_string(at + 1) + day_pages_text::kCannotSaveFrom});
+            pagesInBook = kMaxPages;
+            continue;
+        }
+        pagesInBook += work.pageCount() - static_cast<int>(places.size());
+        const std::vector<std::string> after = dayLines(work);
         CsvDayChange change;
         change.date = date;
         change.pagesBefore = pagesBefore;
-        change.pagesAfter = static_cast<int>(after.size()) / (kLinesPerPage - 1);
-        change.kind = pagesBefore == 0 ? CsvDayChange::Added : same ? CsvDayChange::Unchanged : CsvDayChange::Replaced;
+        change.pagesAfter = work.pageCount();
+        change.kind = pagesBefore == 0 ? CsvDayChange::Added
+                      : before == after ? CsvDayChange::Unchanged
+                                        : CsvDayChange::Replaced;
         if (!result.fullLayout && change.kind == CsvDayChange::Replaced) {
             faults.push_back({day.firstLine, dateText(date) + day_pages_text::kDateHasData});
             continue;
         }
         result.days.push_back(change);
-        if (change.kind != CsvDayChange::Unchanged) toSave.emplace_back(date, std::move(inputs));
+        if (change.kind != CsvDayChange::Unchanged) toSave.push_back({key, std::move(work)});
     }
     if (!faults.empty()) {
         std::stable_sort(faults.begin(), faults.end(), [](const Fault& a, const Fault& b) { return a.line < b.line; });
@@ -396,12 +502,32 @@ CsvImport importCsv(std::string_view csv, const ScoreBook& book) {
         result.days.clear();
         return result;
     }
-    result.book = book;
-    for (const auto& [date, inputs] : toSave) {
-        DayPages pages(result.book);
-        pages.open(date);
-        if (auto fault = saveDay(pages, inputs)) result.refusals.push_back(lineText(*fault));
+    // The changed days leave their places and follow the book's other
+    // pages in date order, as the edit dialog saves a day.
+    std::unordered_set<std::string> leaving;
+    for (const Saved& day : toSave) leaving.insert(day.key);
+    std::vector<std::string> lines;
+    lines.reserve(book.lines().size());
+    for (int r = 0; r < book.pageCount(); ++r) {
+        if (leaving.count(std::string(book.page(r).date())) != 0) continue;
+        const auto from = book.lines().begin() + static_cast<std::ptrdiff_t>(r) * kLinesPerPage;
+        lines.insert(lines.end(), from, from + kLinesPerPage);
     }
+    std::vector<std::string> index = book.dateIndex().entries();
+    std::sort(index.begin(), index.end());
+    const std::size_t known = index.size();
+    for (const Saved& day : toSave) {
+        lines.insert(lines.end(), day.pages.lines().begin(), day.pages.lines().end());
+        // A date the index does not know yet joins it without a page count.
+        const auto it = std::lower_bound(index.begin(), index.begin() + static_cast<std::ptrdiff_t>(known), day.key);
+        if (it == index.begin() + static_cast<std::ptrdiff_t>(known) || it->compare(0, 8, day.key) != 0) {
+            index.push_back(day.key + "0");
+        }
+    }
+    std::inplace_merge(index.begin(), index.begin() + static_cast<std::ptrdiff_t>(known), index.end());
+    DateIndex dates;
+    dates.assign(std::move(index), true);
+    result.book.assign(lines, std::move(dates));
     return result;
 }
 

@@ -13,8 +13,16 @@
 //   its pages after the pages of earlier rows of the same date; a date that
 //   already has data in the book is refused unless the rows give exactly
 //   the day the book holds.
-// Dates are yyyy/mm/dd or yyyy-mm-dd, month and day with one or two digits.
-// Rows whose fields are all empty are skipped. Nothing is ever deleted.
+// Dates are yyyy/mm/dd or yyyy-mm-dd, month and day with one or two digits,
+// from 1980 to 2079 (the days the window can show). Rows whose fields are
+// all empty are skipped. Nothing is ever deleted.
+//
+// The bytes may be UTF-8 (with or without a byte-order mark), UTF-16 with a
+// byte-order mark, or else Shift-JIS, what Japanese spreadsheets write.
+// A name or memo may hold any character the score file can hold: not Ctrl-Z
+// (it ends a file read as text), nor a line break in a name. A cell that the
+// export marked with a leading apostrophe, so that a spreadsheet shows it as
+// text, comes back without it.
 
 #include <string>
 #include <string_view>
@@ -37,6 +45,13 @@ inline constexpr const char* kNotShiftJis = "Shift-JISで表せない文字が�
 inline constexpr const char* kControlCharacter = "制御文字は入力できません。";
 inline constexpr const char* kNameTooLong = "センター名とイベント名は半角72文字(全角36文字)までです。";
 inline constexpr const char* kNoRows = "取り込むデータがありません。";
+inline constexpr const char* kDateOutOfRange = "日付は 1980/01/01 から 2079/12/31 までで入力してください。";
+inline constexpr const char* kUnknownEncoding =
+    "文字コードが分かりません。UTF-8、UTF-16 (BOM付き) または Shift-JIS で保存してください。";
+inline constexpr const char* kUtf8 = "UTF-8";
+inline constexpr const char* kUtf8Bom = "UTF-8 (BOM付き)";
+inline constexpr const char* kUtf16 = "UTF-16";
+inline constexpr const char* kShiftJis = "Shift-JIS";
 }  // namespace csv_import_text
 
 struct CsvDayChange {
@@ -46,8 +61,17 @@ struct CsvDayChange {
     int pagesAfter = 0;
 };
 
+// The file's bytes as UTF-8 text, and the name of the encoding found; an
+// empty name when the bytes are none of the four.
+struct CsvTextBytes {
+    std::string text;
+    std::string encoding;
+};
+CsvTextBytes decodeCsvBytes(std::string_view bytes);
+
 struct CsvImport {
     bool fullLayout = false;
+    std::string encoding;  // as decodeCsvBytes named it
     // "3行目: センター名を入力してください。", UTF-8, in line order; one
     // line of text each.
     std::vector<std::string> refusals;
@@ -59,6 +83,8 @@ struct CsvImport {
     bool changesBook() const;
 };
 
-CsvImport importCsv(std::string_view csv, const ScoreBook& book);
+// The file's bytes into the book; one pass over the book whatever the
+// number of days.
+CsvImport importCsv(std::string_view bytes, const ScoreBook& book);
 
 }  // namespace pinzo

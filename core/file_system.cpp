@@ -16,6 +16,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -136,19 +137,132 @@ FileSystem& FileSystem::real() {
     return instance;
 }
 
+namespace {
+
+constexpr std::string_view kTemporaryTag = "~pinzo-";
+
+unsigned long currentProcess() {
+#ifdef _WIN32
+    return static_cast<unsigned long>(GetCurrentProcessId());
+#else
+    return static_cast<unsigned long>(::getpid());
+#endif
+}
+
+// A short tag of this computer's name: a folder shared with another
+// computer holds its saves' files too, and its processes are not ours to see.
+const std::string& hostTag() {
+    static const std::string tag = [] {
+        std::string name;
+#ifdef _WIN32
+        wchar_t buffer[256];
+        DWORD size = 256;
+        if (GetComputerNameW(buffer, &size)) {
+            for (DWORD i = 0; i < size; ++i) name += static_cast<char>(buffer[i] & 0xff);
+        }
+#else
+        char buffer[256] = {};
+        if (::gethostname(buffer, sizeof buffer - 1) == 0) name = buffer;
+#endif
+        std::uint32_t h = 2166136261u;
+        for (unsigned char c : name) h = (h ^ c) * 16777619u;
+        static const char digits[] = "0123456789abcdef";
+        std::string out;
+        for (int i = 7; i >= 0; --i) out += digits[(h >> (i * 4)) & 0xf];
+        return out;
+    }();
+    return tag;
+}
+
+bool processRuns(unsigned long pid) {
+#ifdef _WIN32
+    const HANDLE h = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
+    if (!h) return GetLastError() == ERROR_ACCESS_DENIED;
+    const bool runs = WaitForSingleObject(h, 0) == WAIT_TIMEOUT;
+    CloseHandle(h);
+    return runs;
+#else
+    if (pid == 0 || pid > 0x7fffffffUL) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+#endif
+}
+
+bool allDigits(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+enum class Leftover { No, Ours, Earlier };
+
+// Whether a name is one temporaryPathBeside gives, and whose: one this
+// computer's processes made, with the process, or one of an earlier version.
+Leftover leftoverKind(const std::string& name, unsigned long& pid) {
+    if (name.size() < 6 || name[0] != '.') return Leftover::No;
+    const std::string_view ext = std::string_view(name).substr(name.size() - 4);
+    if (ext != ".tmp" && ext != ".old") return Leftover::No;
+    const std::string_view stem = std::string_view(name).substr(0, name.size() - 4);
+    const auto tag = stem.rfind(kTemporaryTag);
+    if (tag != std::string_view::npos && tag > 1) {
+        // HOST-PID-N
+        const std::string_view rest = stem.substr(tag + kTemporaryTag.size());
+        const auto first = rest.find('-');
+        const auto second = first == std::string_view::npos ? first : rest.find('-', first + 1);
+        if (second == std::string_view::npos || rest.substr(0, first) != hostTag()) return Leftover::No;
+        const std::string_view process = rest.substr(first + 1, second - first - 1);
+        if (!allDigits(process) || process.size() > 10 || !allDigits(rest.substr(second + 1))) return Leftover::No;
+        pid = std::stoul(std::string(process));
+        return Leftover::Ours;
+    }
+    // .NAME.TICK-N, TICK of one to six digits
+    const auto dot = stem.rfind('.');
+    if (dot == std::string_view::npos || dot < 2) return Leftover::No;
+    const std::string_view count = stem.substr(dot + 1);
+    const auto dash = count.find('-');
+    if (dash == std::string_view::npos || dash > 6 || !allDigits(count.substr(0, dash)) ||
+        !allDigits(count.substr(dash + 1))) {
+        return Leftover::No;
+    }
+    return Leftover::Earlier;
+}
+
+}  // namespace
+
 fs::path temporaryPathBeside(const fs::path& target, FileSystem& files, std::string_view extension) {
     static std::atomic<unsigned> counter{0};
-    const auto tick = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const std::string owner = std::string(kTemporaryTag) + hostTag() + "-" + std::to_string(currentProcess()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
         // Built from the name as a path: its text may have no narrow form.
         fs::path name = ".";
         name += target.filename();
-        name += "." + std::to_string(tick % 1000000) + "-" + std::to_string(counter++) + std::string(extension);
+        name += owner + std::to_string(counter++) + std::string(extension);
         fs::path temp = target;
         temp.replace_filename(name);
         if (!files.exists(temp)) return temp;
     }
     return {};
+}
+
+int removeLeftoverTemporaries(const fs::path& folder, FileSystem& files) {
+    const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    const unsigned long self = currentProcess();
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::error_code entryError;
+        if (!it->is_regular_file(entryError) || it->is_symlink(entryError)) continue;
+        unsigned long pid = 0;
+        const Leftover kind = leftoverKind(utf8FromPath(it->path().filename()), pid);
+        bool gone = false;
+        if (kind == Leftover::Ours) {
+            // This process's own are those of the save that runs now.
+            gone = pid != self && !processRuns(pid);
+        } else if (kind == Leftover::Earlier) {
+            const auto written = it->last_write_time(entryError);
+            gone = !entryError && written < hourAgo;
+        }
+        if (gone && files.remove(it->path())) ++removed;
+    }
+    return removed;
 }
 
 bool keepAsBackup(const fs::path& target, const fs::path& backup, FileSystem& files) {

@@ -45,8 +45,17 @@ public:
 
 // A name in the same folder as target that does not exist yet, for a new
 // version to be written before it replaces target; empty when none is free.
+// The name is hidden and tells which process on which computer made it:
+// ".NAME~pinzo-HOST-PID-N" and the extension.
 std::filesystem::path temporaryPathBeside(const std::filesystem::path& target, FileSystem& files,
                                           std::string_view extension = ".tmp");
+
+// Removes the temporary files of saves that ended without removing them
+// (a crash, a power cut) from folder: regular files of temporaryPathBeside's
+// naming, made on this computer by a process that no longer runs, and those
+// of earlier versions (".NAME.DIGITS-N") once they are an hour old. Nothing
+// else is touched. Returns how many went.
+int removeLeftoverTemporaries(const std::filesystem::path& folder, FileSystem& files);
 
 // Keeps the file at target as `backup` too. The older backup is replaced
 // only by a complete new one (a link or a copy under a temporary name,

@@ -494,6 +494,7 @@ SaveStatus saveScoreFile(const fs::path& path, const ScoreBook& book, FileSystem
         files.remove(temp);
         return SaveStatus::WriteFailed;
     }
+    removeLeftoverTemporaries(target.parent_path(), files);
     return wantsBackup && !backedUp ? SaveStatus::SavedWithoutBackup : SaveStatus::Saved;
 }
 

@@ -5,9 +5,11 @@
 #include <QSaveFile>
 #include <algorithm>
 
+#include "core/private_folder.h"
 #include "dialogs/number_edit.h"
 #include "platform/file_dialogs.h"
 #include "platform/prompter.h"
+#include "platform/qt_path.h"
 #include "platform/qt_text.h"
 #include "ui_html_box.h"
 
@@ -27,6 +29,10 @@ inline constexpr const char* kChartSaved = "チャート表をファイル出力
 inline constexpr const char* kTemporaryFailed =
     "HTML形式のファイルが出力できません。\n対策：ハードディスクの空き容量を増やしてください...";
 inline constexpr const char* kPageFailed = "HTML形式のファイルが出力できません。";
+inline constexpr const char* kFolderCannotCreate = "一時フォルダ「%1」を作成できません。";
+inline constexpr const char* kFolderNotAFolder = "「%1」はフォルダではないため、一時フォルダとして使えません。";
+inline constexpr const char* kFolderOtherOwner = "一時フォルダ「%1」はほかのユーザーのものなので使えません。";
+inline constexpr const char* kFolderOpen = "一時フォルダ「%1」はほかのユーザーも開けるため使えません。";
 inline constexpr const char* kBmpFailed = "BMP形式のファイルが出力できません。";
 inline constexpr const char* kJpegFailed = "JPEG形式のファイルが出力できません。";
 }  // namespace html_text
@@ -82,7 +88,22 @@ void THTMLBox::connectForm() {
     connect(f.ChartHeightEditMemo, &NumberEdit::leftInRange, this, [this](int v) { chartHeight() = v; });
 }
 
-QString THTMLBox::temporaryPage() const { return QDir(temporaryFolder_).filePath(u8(html_text::kTemporaryPage)); }
+namespace {
+
+// Why the user's folder for the page cannot be used; empty when it can.
+QString privateFolderFault(const PrivateFolder& folder) {
+    const char* text = nullptr;
+    switch (folder.status) {
+    case PrivateFolderStatus::Ready: return {};
+    case PrivateFolderStatus::CannotCreate: text = html_text::kFolderCannotCreate; break;
+    case PrivateFolderStatus::NotAFolder: text = html_text::kFolderNotAFolder; break;
+    case PrivateFolderStatus::OtherOwner: text = html_text::kFolderOtherOwner; break;
+    case PrivateFolderStatus::OpenToOthers: text = html_text::kFolderOpen; break;
+    }
+    return u8(html_text::kPageFailed) + QLatin1Char('\n') + u8(text).arg(QDir::toNativeSeparators(fromPath(folder.path)));
+}
+
+}  // namespace
 
 bool THTMLBox::pointChosen() const { return !ui_->AvgChartRadioButton->isChecked(); }
 int& THTMLBox::sizeMode() { return pointChosen() ? settings_.PointSize : settings_.AvgSize; }
@@ -193,7 +214,12 @@ bool THTMLBox::writeImage(const QString& path, const QImage& image, const char* 
 bool THTMLBox::exportPage() {
     const std::string page = access_.htmlPage();
     if (ui_->HTMLRadioGroupItem0->isChecked()) {
-        const QString path = temporaryPage();
+        const PrivateFolder folder = preparePrivateFolder(toPath(temporaryFolder_));
+        if (const QString fault = privateFolderFault(folder); !fault.isEmpty()) {
+            prompter().error(fault);
+            return false;
+        }
+        const QString path = QDir(fromPath(folder.path)).filePath(u8(html_text::kTemporaryPage));
         if (!writeFile(path, page)) {
             prompter().error(u8(html_text::kTemporaryFailed));
             return false;

@@ -33,9 +33,9 @@ public:
     ~THTMLBox() override;
 
     const HtmlSettings& settings() const { return settings_; }
-    // Where the browser's page goes; the system's temporary folder unless set.
+    // The shared folder that holds the user's own folder for the browser's
+    // page; the system's temporary folder unless set.
     void setTemporaryFolder(const QString& folder) { temporaryFolder_ = folder; }
-    QString temporaryPage() const;
 
     // One export from the page shown; true when a file was written. The
     // dialog stays open either way.

@@ -1,6 +1,7 @@
 #include "platform/prompter.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace pinzo {
 
@@ -69,6 +70,18 @@ bool MessageBoxPrompter::yesNo(const QString& text, const QString& caption, BoxI
 
 void MessageBoxPrompter::inform(const QString& text, const QString& caption) {
     ask(parent_, BoxIcon::None, caption, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+int MessageBoxPrompter::choose(const QString& text, const QString& caption, const QStringList& buttons) {
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::NoButton, parent_);
+    QList<QPushButton*> pushed;
+    for (const QString& b : buttons) pushed << box.addButton(b, QMessageBox::AcceptRole);
+    if (pushed.isEmpty()) return -1;
+    box.setDefaultButton(pushed.front());
+    box.setEscapeButton(pushed.back());
+    box.exec();
+    const auto at = pushed.indexOf(static_cast<QPushButton*>(box.clickedButton()));
+    return at < 0 ? static_cast<int>(pushed.size()) - 1 : static_cast<int>(at);
 }
 
 }  // namespace pinzo

@@ -3,6 +3,7 @@
 // tests can script the answers.
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -29,6 +30,9 @@ public:
     virtual bool yesNo(const QString& text, const QString& caption, BoxIcon icon, bool defaultNo) = 0;
     // A plain box with only an OK button.
     virtual void inform(const QString& text, const QString& caption) = 0;
+    // Exclamation icon and one button per caption, the first the default;
+    // the index of the button pressed, the last one's when the box is closed.
+    virtual int choose(const QString& text, const QString& caption, const QStringList& buttons) = 0;
 };
 
 // The real boxes, owned by the given window.
@@ -42,6 +46,7 @@ public:
     Answer yesNoCancel(const QString& text, const QString& caption, BoxIcon icon) override;
     bool yesNo(const QString& text, const QString& caption, BoxIcon icon, bool defaultNo) override;
     void inform(const QString& text, const QString& caption) override;
+    int choose(const QString& text, const QString& caption, const QStringList& buttons) override;
 
 private:
     QWidget* parent_;

@@ -5,10 +5,39 @@
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
+
+#ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#include <sys/types.h>
+#include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <memory>
+#endif
 
 namespace pinzo {
 
 namespace {
+#ifdef Q_OS_WIN
+// The user a process runs as (its token's TOKEN_USER), copied out.
+std::unique_ptr<char[]> processUser(HANDLE process) {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(process, TOKEN_QUERY, &token)) return nullptr;
+    DWORD size = 0;
+    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    std::unique_ptr<char[]> user = size ? std::make_unique<char[]>(size) : nullptr;
+    if (user && !GetTokenInformation(token, TokenUser, user.get(), size, &size)) user.reset();
+    CloseHandle(token);
+    return user;
+}
+#endif
+
 constexpr int kConnectMs = 1000;
 // Room for a first instance that is busy for a moment before it answers.
 constexpr int kAnswerMs = 3000;
@@ -25,15 +54,49 @@ QString SingleInstance::defaultName() {
     // Finder or a service may lack and which may hold any character: the
     // home folder, as a short hash of plain letters.
     const QByteArray home = QDir::homePath().toUtf8();
-    return QStringLiteral("pinzoo-") +
-           QString::fromLatin1(QCryptographicHash::hash(home, QCryptographicHash::Sha256).toHex().left(16));
+    const QString name = QStringLiteral("pinzoo-") +
+                         QString::fromLatin1(QCryptographicHash::hash(home, QCryptographicHash::Sha256).toHex().left(16));
+#ifdef Q_OS_UNIX
+    // A bare name would lie in the shared temporary folder, where another
+    // user could take it first; the runtime folder is the user's alone
+    // (the toolkit gives none that is not).
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty()) return QDir(runtime).filePath(name);
+#endif
+    return name;
+}
+
+bool SingleInstance::answeredBySameUser(const QLocalSocket& socket) {
+#if defined(Q_OS_LINUX)
+    struct ucred peer {};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           peer.uid == ::geteuid();
+#elif !defined(Q_OS_WIN)
+    uid_t uid = 0;
+    gid_t gid = 0;
+    return ::getpeereid(static_cast<int>(socket.socketDescriptor()), &uid, &gid) == 0 && uid == ::geteuid();
+#else
+    // A pipe name is the whole machine's: whoever made it first serves it.
+    ULONG pid = 0;
+    if (!GetNamedPipeServerProcessId(reinterpret_cast<HANDLE>(socket.socketDescriptor()), &pid)) return false;
+    const HANDLE server = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+    if (!server) return false;
+    const auto theirs = processUser(server);
+    CloseHandle(server);
+    const auto mine = processUser(GetCurrentProcess());
+    return theirs && mine &&
+           EqualSid(reinterpret_cast<TOKEN_USER*>(theirs.get())->User.Sid,
+                    reinterpret_cast<TOKEN_USER*>(mine.get())->User.Sid);
+#endif
 }
 
 bool SingleInstance::claim() {
     {
         QLocalSocket probe;
         probe.connectToServer(name_);
-        if (probe.waitForConnected(kConnectMs)) {
+        // A listener of another user is no earlier start of ours.
+        if (probe.waitForConnected(kConnectMs) && answeredBySameUser(probe)) {
             probe.write(kRaise);
             probe.waitForBytesWritten(kConnectMs);
             // Only a first instance that raised its window lets this one end:

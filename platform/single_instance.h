@@ -19,7 +19,7 @@ public:
     // raise (the program is ending), and the later start then goes on.
     using RaiseHandler = std::function<bool()>;
 
-    // The default name is one per user.
+    // The default name is one per user, reachable by the user alone.
     explicit SingleInstance(QString name = defaultName(), QObject* parent = nullptr);
     ~SingleInstance() override;
 
@@ -32,7 +32,10 @@ public:
     // Stops answering later starts, e.g. once the window has closed.
     void release();
 
+    // In the user's runtime folder where there is one.
     static QString defaultName();
+    // Whether the other end of a connected socket runs as this user.
+    static bool answeredBySameUser(const QLocalSocket& socket);
 
 private:
     void answer(QLocalSocket* peer);

@@ -240,7 +240,7 @@ bool samePath(const fs::path& a, const fs::path& b) {
     return !ea && !eb && na == nb;
 }
 
-bool saveIniFile(const fs::path& path, std::string_view bytes, FileSystem& files, const fs::path& keep) {
+bool saveIniFile(const fs::path& path, std::string_view bytes, FileSystem& files, const fs::path& keep, bool secret) {
     // Save through a symbolic link to the file it names, not over the link.
     fs::path target = path;
     std::error_code ec;
@@ -257,7 +257,9 @@ bool saveIniFile(const fs::path& path, std::string_view bytes, FileSystem& files
 
     const fs::path temp = temporaryPathBeside(target, files);
     if (temp.empty()) return false;
-    switch (files.writeNewFile(temp, bytes, replacing ? previous.permissions() : fs::perms::unknown)) {
+    constexpr fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    const fs::perms perms = secret ? ownerOnly : replacing ? previous.permissions() : fs::perms::unknown;
+    switch (files.writeNewFile(temp, bytes, perms)) {
         case WriteStatus::Written:
             break;
         case WriteStatus::CannotCreate:
@@ -278,6 +280,13 @@ bool saveIniFile(const fs::path& path, std::string_view bytes, FileSystem& files
         files.remove(temp);
         return false;
     }
+    // The backup holds the secret of the previous version.
+    if (secret && replacing && !ownBackup && !bakIsKept) {
+        std::error_code permsError;
+        fs::permissions(bak, fs::perms::group_all | fs::perms::others_all,
+                        fs::perm_options::remove | fs::perm_options::nofollow, permsError);
+    }
+    removeLeftoverTemporaries(target.parent_path(), files);
     return true;
 }
 
@@ -334,7 +343,8 @@ bool IniStore::removeSection(std::string_view section) {
 
 bool IniStore::commit() {
     if (path_.empty()) return true;
-    return saveIniFile(path_, doc_.bytes(), *files_, keep_);
+    const std::string* password = doc_.find("Entry", "Password");
+    return saveIniFile(path_, doc_.bytes(), *files_, keep_, password && !password->empty());
 }
 
 }  // namespace pinzo

@@ -70,9 +70,11 @@ std::string foldedName(std::string_view name);
 // file beside it, the previous file becomes the backup (extension ".~in",
 // replacing an older backup), then the new file is renamed into place.
 // Whatever fails, the previous file stays as it was. `keep` is a file that
-// must never be replaced or deleted, such as the score file itself.
+// must never be replaced or deleted, such as the score file itself. A
+// `secret` file (one holding the entry password) and its backup are readable
+// by the owner alone; otherwise the new file keeps the old one's permissions.
 bool saveIniFile(const std::filesystem::path& path, std::string_view bytes, FileSystem& files,
-                 const std::filesystem::path& keep = {});
+                 const std::filesystem::path& keep = {}, bool secret = false);
 
 // pinzo4.ini -> pinzo4.~in
 std::filesystem::path iniBackupPathFor(const std::filesystem::path& path);

@@ -30,6 +30,7 @@
 #include "tests/core/test_support.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/edit_support.h"
 #include "tests/support/window_support.h"
 
 namespace pinzo {
@@ -37,28 +38,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::child;
+using test::enterDay;
 using test::press;
 using test::sjis;
 
 QString q(const char* utf8) { return QString::fromUtf8(utf8); }
-
-const char* const kCells[] = {"EditMemo1", "EditMemo2", "EditMemo3", "EditMemo4", "EditMemo5",
-                              "EditMemo6", "EditMemo7", "EditMemo8", "EditMemo9"};
-
-TEditBox& editBox(QDialog& d) { return dynamic_cast<TEditBox&>(d); }
-
-// Types a day into the shown page as a user does, leaving each field.
-void enterDay(QDialog& d, const char* centre, const char* event, const QStringList& games) {
-    TEditBox& box = editBox(d);
-    child<QComboBox>(box, "CenterComboBox")->setEditText(q(centre));
-    box.CenterComboBoxExit();
-    child<QComboBox>(box, "EventComboBox")->setEditText(q(event));
-    box.EventComboBoxExit();
-    for (int i = 0; i < games.size(); ++i) {
-        child<NumberEdit>(box, kCells[i])->setText(games[i]);
-        box.EditMemoExit(i);
-    }
-}
 
 QString shownDate(const QDialog& d) {
     return child<QLabel>(d, "ThrowYearLabel")->text() + "/" + child<QLabel>(d, "ThrowMonthLabel")->text() + "/" +

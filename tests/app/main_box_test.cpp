@@ -33,6 +33,8 @@
 #include <chrono>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "app/qsettings_backend.h"
@@ -249,7 +251,7 @@ TEST_F(MainBoxTest, AcceptingTheSampleLoadsItAndAsksToSaveAtClose) {
     TMainBox& b = start();
     ASSERT_EQ(prompter.boxes.size(), 1u);
     EXPECT_EQ(prompter.boxes[0].text, q("サンプルのスコアデータを読み込みますか？"));
-    EXPECT_EQ(b.windowTitle(), q("ピンゾー Ver.4.50 - sample.txt"));
+    EXPECT_EQ(b.windowTitle(), q("ピンゾー Ver.4.50 - *sample.txt"));
     EXPECT_EQ(b.book().pageCount(), 300);
     EXPECT_TRUE(b.modified());
     EXPECT_EQ(b.statusText(), q("スコアファイルを開きました。"));
@@ -1009,7 +1011,7 @@ TEST_F(MainBoxTest, HTMLActionExportsTheShownListAndTheCharts) {
     for (int r : {2, 0}) sel->select(m->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     fs::create_directories(dir / "tmp");
     fs::create_directories(dir / "out");
-    const fs::path page = dir / "tmp" / "スコア一覧.htm";
+    const fs::path page = dir / "tmp" / ("pinzo-" + std::to_string(::geteuid())) / "スコア一覧.htm";
     QSize pointOnScreen;
     const std::size_t boxesBefore = prompter.boxes.size();
     runner.scripts.push_back([&](QDialog& dialog) {

@@ -98,7 +98,7 @@ TEST_F(ProgramFoldersTest, TheShippedSampleIsOfferedFromAnyFolderAndOpenedAsACop
         ASSERT_EQ(prompter.boxes.size(), 1u);
         EXPECT_EQ(prompter.boxes[0].text, q("サンプルのスコアデータを読み込みますか？"));
         EXPECT_EQ(b.document().path(), qpath(documents() / "sample.txt"));
-        EXPECT_EQ(b.windowTitle(), q("ピンゾー Ver.4.50 - sample.txt"));
+        EXPECT_EQ(b.windowTitle(), q("ピンゾー Ver.4.50 - *sample.txt"));
         EXPECT_EQ(b.book().pageCount(), 300);
         EXPECT_TRUE(b.modified()) << "closing asks about saving, as with any sample";
         EXPECT_EQ(test::readBytes(documents() / "sample.txt"), shippedBytes());

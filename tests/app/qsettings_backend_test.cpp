@@ -227,6 +227,26 @@ TEST_F(NativeSettings, DeletingEverythingTakesTheMakerKeyOnlyWhenNothingElseIsTh
     }
 }
 
+TEST_F(NativeSettings, TheFileHoldingTheEntryPasswordIsTheOwnersAlone) {
+    constexpr fs::perms own = fs::perms::owner_read | fs::perms::owner_write;
+    fs::create_directories(makerFolder());
+    writeBytes(productFile(), "[General]\nKept=1\n");
+    fs::permissions(productFile(), own | fs::perms::group_read | fs::perms::others_read);
+    QSettingsStore store(q("ぱらみ"), q("ピンゾー4"));
+    store.put("Entry", "Password", "x1y2");
+    ASSERT_TRUE(store.commit());
+    EXPECT_EQ(fs::status(productFile()).permissions(), own);
+    EXPECT_EQ(raw("Entry/Password").toString(), q("x1y2"));
+    EXPECT_EQ(raw("Kept").toInt(), 1);
+
+    // A first file with a password is never readable by others either.
+    useConfigFolder(dir / "fresh");
+    QSettingsStore first(q("ぱらみ"), q("ピンゾー4"));
+    first.put("Entry", "Password", "x1y2");
+    ASSERT_TRUE(first.commit());
+    EXPECT_EQ(fs::status(productFile()).permissions(), own);
+}
+
 TEST_F(NativeSettings, AWriteFailureIsReported) {
     writeBytes(dir / "blocker", "a file where the settings folder would be");
     useConfigFolder(dir / "blocker");

@@ -56,7 +56,7 @@ protected:
         EXPECT_EQ(b.scoreFilePath(), qpath(sample));
         EXPECT_EQ(b.book().pageCount(), 300);
         EXPECT_TRUE(b.modified());
-        EXPECT_EQ(b.windowTitle(), q("ピンゾー Ver.4.50 - sample.txt"));
+        EXPECT_EQ(b.windowTitle(), q("ピンゾー Ver.4.50 - *sample.txt"));
         EXPECT_EQ(test::readBytes(sample), test::readBytes(fs::path(PINZO_DATA) / "sample.txt"));
         for (const auto& entry : fs::directory_iterator(dir / "work")) {
             EXPECT_NE(entry.path().extension(), ".tmp") << "no half-written file is left";

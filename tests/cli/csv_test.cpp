@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 #include "tests/cli/cli_run.h"
 #include "tests/core/test_support.h"
@@ -105,14 +110,14 @@ TEST_F(CsvCommand, EditedYearComesBackWithTheEdit) {
     r = runCli("import " + quoted(book) + " " + quoted(dir / "year.csv"));
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out,
-              "置き換え: 2026/01/10 (1ページ → 1ページ)\n変更なし: 1日\n"
+              "文字コード: UTF-8\n置き換え: 2026/01/10 (1ページ → 1ページ)\n変更なし: 1日\n"
               "スコアファイルは変更していません。書き込むには --write を付けてください。\n");
     EXPECT_EQ(readBytes(book), original) << "nothing written without --write";
     EXPECT_FALSE(fs::exists(dir / "score.bak"));
 
     r = runCli("import " + quoted(book) + " " + quoted(dir / "year.csv") + " --write");
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, "置き換え: 2026/01/10 (1ページ → 1ページ)\n変更なし: 1日\nスコアファイルを保存しました。\n");
+    EXPECT_EQ(r.out, "文字コード: UTF-8\n置き換え: 2026/01/10 (1ページ → 1ページ)\n変更なし: 1日\nスコアファイルを保存しました。\n");
     EXPECT_EQ(readBytes(dir / "score.bak"), original);
     EXPECT_EQ(statsTotal(book), "2675");
 
@@ -121,7 +126,7 @@ TEST_F(CsvCommand, EditedYearComesBackWithTheEdit) {
     fs::remove(dir / "score.bak");
     r = runCli("import " + quoted(book) + " " + quoted(dir / "year.csv") + " --write");
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, "変更なし: 2日\nスコアファイルに変更はありません。\n");
+    EXPECT_EQ(r.out, "文字コード: UTF-8\n変更なし: 2日\nスコアファイルに変更はありません。\n");
     EXPECT_EQ(readBytes(book), saved);
     EXPECT_FALSE(fs::exists(dir / "score.bak"));
 }
@@ -135,7 +140,7 @@ TEST_F(CsvCommand, UnchangedExportLeavesTheFileByteForByte) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     r = runCli("import " + quoted(book) + " " + quoted(dir / "all.csv") + " --write");
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, "変更なし: 2日\nスコアファイルに変更はありません。\n");
+    EXPECT_EQ(r.out, "文字コード: UTF-8\n変更なし: 2日\nスコアファイルに変更はありません。\n");
     EXPECT_EQ(readBytes(book), lf);
 }
 
@@ -174,8 +179,39 @@ TEST_F(CsvCommand, ImportAddsDaysAndSaysSo) {
     writeBytes(dir / "days.csv", "\xEF\xBB\xBF" "2026/2/1,C,D,1,2,3,4,5,6,7,8,9,10\r\n2026/02/02,C,D,150\r\n");
     const CliRun r = runCli("import " + quoted(book) + " " + quoted(dir / "days.csv") + " --write");
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, "追加: 2026/02/01 (2ページ)\n追加: 2026/02/02 (1ページ)\nスコアファイルを保存しました。\n");
+    EXPECT_EQ(r.out, "文字コード: UTF-8 (BOM付き)\n追加: 2026/02/01 (2ページ)\n追加: 2026/02/02 (1ページ)\n"
+                     "スコアファイルを保存しました。\n");
     EXPECT_EQ(statsTotal(book), std::to_string(2685 + 55 + 150));
 }
+
+TEST_F(CsvCommand, AShiftJisSpreadsheetIsReadAsShiftJis) {
+    writeBytes(dir / "days.csv", pinzo::test::sjis("日付,センター,イベント,1G\r\n2026/02/01,ゾーン,月例会,150\r\n"));
+    const CliRun r = runCli("import " + quoted(book) + " " + quoted(dir / "days.csv") + " --write");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "文字コード: Shift-JIS\n追加: 2026/02/01 (1ページ)\nスコアファイルを保存しました。\n");
+    EXPECT_NE(readBytes(book).find(pinzo::test::sjis("20260201\r\nゾーン\r\n月例会\r\n150\r\n")), std::string::npos);
+}
+
+#ifndef _WIN32
+TEST_F(CsvCommand, AFailedWriteIsReportedWithoutTheDaysItDidNotAdd) {
+    const std::string original = readBytes(book);
+    writeBytes(dir / "days.csv", "2026/2/1,C,D,150\r\n2026/02/02,C,D,150\r\n");
+    // A file-size limit below the book's size, as a full disk: the write
+    // fails with an error instead of a signal.
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 300;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const CliRun r = runCli("import " + quoted(book) + " " + quoted(dir / "days.csv") + " --write");
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "スコアファイルを書き込みできません。\n");
+    EXPECT_EQ(readBytes(book), original);
+}
+#endif
 
 }  // namespace

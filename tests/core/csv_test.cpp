@@ -198,8 +198,19 @@ TEST(CsvImport, RefusalsNameTheLineAndTheProgramsMessage) {
          {"2行目: Shift-JISで表せない文字があります。"}},
         {"Ctrl-Z, which ends a file read as text", kHeader + "2026/02/01,1,A\x1a,B,100\r\n",
          {"2行目: 制御文字は入力できません。"}},
-        {"a control character in a memo", kHeader + "2026/02/01,1,A,B,100,,,,,,,,,,ok,bell\x07\r\n",
+        {"Ctrl-Z in a memo", kHeader + "2026/02/01,1,A,B,100,,,,,,,,,,ok,end\x1a\r\n",
          {"2行目: 制御文字は入力できません。"}},
+        {"a line break in a name", kHeader + "2026/02/01,1,\"A\nB\",B,100\r\n", {"2行目: 制御文字は入力できません。"}},
+        {"the year 1979", kHeader + "1979/12/31,1,A,B,100\r\n",
+         {"2行目: 日付は 1980/01/01 から 2079/12/31 までで入力してください。"}},
+        {"the year 2080", kHeader + "2079/12/31,1,A,B,100\r\n2080/01/01,1,A,B,100\r\n",
+         {"3行目: 日付は 1980/01/01 から 2079/12/31 までで入力してください。"}},
+        {"simple: the year 9999", "9999/12/31,A,B,100\r\n",
+         {"1行目: 日付は 1980/01/01 から 2079/12/31 までで入力してください。"}},
+        {"neither UTF-8 nor Shift-JIS", kHeader + "2026/02/01,1,A\x80\xFF,B,100\r\n",
+         {"文字コードが分かりません。UTF-8、UTF-16 (BOM付き) または Shift-JIS で保存してください。"}},
+        {"UTF-16 cut short", "\xFF\xFE" "2\x00" "0",
+         {"文字コードが分かりません。UTF-8、UTF-16 (BOM付き) または Shift-JIS で保存してください。"}},
         {"more fields than the header", kHeader + "2026/02/01,1,A,B,100,,,,,,,,,,,,,,,,,,extra\r\n",
          {"2行目: 列が多すぎます。"}},
         {"every bad row, in line order",
@@ -237,6 +248,97 @@ TEST(CsvImport, ExportedBookComesBackUnchanged) {
     for (const CsvDayChange& d : result.days) EXPECT_EQ(d.kind, CsvDayChange::Unchanged);
     EXPECT_FALSE(result.changesBook());
     EXPECT_EQ(scoreFileBytes(result.book), scoreFileBytes(book));
+}
+
+// The UTF-8 text in UTF-16, little- or big-endian, with its byte-order mark.
+std::string utf16(std::string_view utf8, bool bigEndian) {
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        const int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        char32_t v = n == 1 ? c : n == 2 ? c & 0x1F : n == 3 ? c & 0x0F : c & 0x07;
+        for (int k = 1; k < n; ++k) v = v << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        i += static_cast<std::size_t>(n);
+        std::vector<char32_t> units{v};
+        if (v >= 0x10000) units = {0xD800 + ((v - 0x10000) >> 10), 0xDC00 + ((v - 0x10000) & 0x3FF)};
+        for (char32_t u : units) {
+            const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+            out += bigEndian ? std::string{hi, lo} : std::string{lo, hi};
+        }
+    }
+    return out;
+}
+
+TEST(CsvImport, TheEncodingIsRecognisedAndNamed) {
+    const ScoreBook book = fixtureBook();
+    const std::string rows = kHeader + "2026/02/01,1,ゾーンボウル,月例会,100\r\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* encoding;
+    } cases[] = {
+        {"UTF-8", rows, "UTF-8"},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + rows, "UTF-8 (BOM付き)"},
+        {"UTF-16 little-endian", utf16(rows, false), "UTF-16"},
+        {"UTF-16 big-endian", utf16(rows, true), "UTF-16"},
+        {"Shift-JIS, as Japanese spreadsheets write", test::sjis(rows), "Shift-JIS"},
+    };
+    for (const auto& c : cases) {
+        const CsvImport result = importCsv(c.bytes, book);
+        ASSERT_TRUE(result.ok()) << c.name << ": " << result.refusals.front();
+        EXPECT_EQ(result.encoding, c.encoding) << c.name;
+        ASSERT_EQ(result.days.size(), 1u) << c.name;
+        EXPECT_EQ(result.days[0].kind, CsvDayChange::Added) << c.name;
+        const PageRecord page = result.book.page(result.book.pageCount() - 1);
+        EXPECT_EQ(page.centre(), test::sjis("ゾーンボウル")) << c.name;
+        EXPECT_EQ(page.event(), test::sjis("月例会")) << c.name;
+    }
+    // A character outside the basic plane comes through UTF-16 whole, to be
+    // refused as it is refused in UTF-8.
+    const CsvImport emoji = importCsv(utf16(kHeader + "2026/02/01,1,A\U0001F3B3,B,100\r\n", false), book);
+    EXPECT_EQ(emoji.refusals, std::vector<std::string>{"2行目: Shift-JISで表せない文字があります。"});
+}
+
+TEST(CsvImport, WhatTheExportWritesComesBackAndNoCellIsAFormula) {
+    ScoreBook book;
+    const struct {
+        std::string name;  // UTF-8, as the book holds it in Shift-JIS
+        std::string cell;  // what a spreadsheet reads in the export's cell
+    } cases[] = {
+        {"=HYPERLINK(\"http://x\",\"y\")", "'=HYPERLINK(\"http://x\",\"y\")"},
+        {"+cmd|' /C calc'!A0", "'+cmd|' /C calc'!A0"},
+        {"-2+3", "'-2+3"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"'=already marked", "''=already marked"},
+        {"-", "'-"},
+        {"-2", "-2"},
+        {"+3.5", "+3.5"},
+        {"'plain", "'plain"},
+        {std::string("nul\0inside", 10), std::string("nul\0inside", 10)},
+        {"bell\x07 tab\t del\x7f", "bell\x07 tab\t del\x7f"},
+    };
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+        NewPage page;
+        page.date = "202601" + std::string(i < 9 ? "0" : "") + std::to_string(i + 1);
+        page.centre = test::sjis(cases[i].name);
+        page.event = "E";
+        page.scoreLine = "100";
+        page.memos = {test::sjis(cases[i].name)};
+        ASSERT_TRUE(book.appendPage(page));
+    }
+    const std::string csv = csvExport(book, allPositions(book));
+    const CsvTable table = parseCsv(csv);
+    ASSERT_TRUE(table.ok());
+    ASSERT_EQ(table.records.size(), std::size(cases) + 1);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(table.records[i + 1].fields[2], cases[i].cell) << cases[i].name;
+        EXPECT_EQ(table.records[i + 1].fields[kCsvMemoColumn], cases[i].cell) << cases[i].name;
+    }
+    const CsvImport back = importCsv(csv, book);
+    ASSERT_TRUE(back.ok()) << back.refusals.front();
+    ASSERT_EQ(back.days.size(), std::size(cases));
+    for (const CsvDayChange& d : back.days) EXPECT_EQ(d.kind, CsvDayChange::Unchanged) << slashed(d.date);
+    EXPECT_EQ(scoreFileBytes(back.book), scoreFileBytes(book));
 }
 
 TEST(CsvImport, RowsReplaceTheirPagesAndKeepTheOthers) {

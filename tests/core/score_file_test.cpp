@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 #include "core/dates.h"
 #include "core/encoding.h"
@@ -662,6 +667,64 @@ TEST(ScoreFileWriter, BackupPathReplacesTheExtension) {
     EXPECT_EQ(backupPathFor("/d/score"), std::filesystem::path("/d/score.bak"));
     EXPECT_EQ(backupPathFor("/d/my.score.txt"), std::filesystem::path("/d/my.score.bak"));
 }
+
+}  // namespace
+}  // namespace pinzo
+
+namespace pinzo {
+namespace {
+
+#ifndef _WIN32
+TEST(ScoreFileWriter, ASaveRemovesWhatCrashedSavesLeftAndNothingElse) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const fs::path book = dir / "score.txt";
+    writeBytes(book, "20260105\r\n");
+    // This process's own naming: ".score.txt~pinzo-HOST-PID-N.tmp".
+    const std::string mine = utf8FromPath(temporaryPathBeside(book, FileSystem::real()).filename());
+    const std::string host = mine.substr(mine.find("~pinzo-") + 7, 8);
+    const std::string self = std::to_string(::getpid());
+    const std::string dead = "2147483000";  // above every process number the system gives
+    const struct {
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {".score.txt~pinzo-" + host + "-" + dead + "-3.tmp", true},
+        {".score.txt~pinzo-" + host + "-" + dead + "-4.old", true},
+        {".other.txt~pinzo-" + host + "-" + dead + "-0.tmp", true},
+        {".score.txt~pinzo-" + host + "-1-0.tmp", false},  // a process that runs
+        {".score.txt~pinzo-" + host + "-" + self + "-9.tmp", false},
+        {".score.txt~pinzo-" + std::string(host == "00000000" ? "11111111" : "00000000") + "-" + dead + "-0.tmp",
+         false},  // another computer's
+        {".score.txt~pinzo-" + host + "-" + dead + "-3.txt", false},
+        {"score.txt~pinzo-" + host + "-" + dead + "-3.tmp", false},
+        {".score.txt~pinzo-" + host + "-" + dead + "x-3.tmp", false},
+        {".score.txt.123456-7.tmp", true},  // an earlier version's, an hour old
+        {".score.txt.1234567-7.tmp", false},
+        {"notes.tmp", false},
+        {".notes.old", false},
+    };
+    const auto twoHoursAgo = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    for (const auto& c : cases) {
+        writeBytes(dir / c.name, "left");
+        fs::last_write_time(dir / c.name, twoHoursAgo);
+    }
+    // An earlier version's file of a save that may still run; a folder and
+    // a link of the program's naming.
+    writeBytes(dir / ".score.txt.654321-1.tmp", "fresh");
+    fs::create_directory(dir / (".score.txt~pinzo-" + host + "-" + dead + "-5.tmp"));
+    fs::create_symlink(book, dir / (".score.txt~pinzo-" + host + "-" + dead + "-6.tmp"));
+
+    ScoreBook empty;
+    ASSERT_EQ(saveScoreFile(book, empty), SaveStatus::Saved);
+    for (const auto& c : cases) EXPECT_EQ(fs::exists(dir / c.name), !c.removed) << c.name;
+    EXPECT_TRUE(fs::exists(dir / ".score.txt.654321-1.tmp"));
+    EXPECT_TRUE(fs::is_directory(dir / (".score.txt~pinzo-" + host + "-" + dead + "-5.tmp")));
+    EXPECT_TRUE(fs::is_symlink(dir / (".score.txt~pinzo-" + host + "-" + dead + "-6.tmp")));
+    EXPECT_TRUE(fs::exists(book));
+    EXPECT_TRUE(fs::exists(dir / "score.bak"));
+}
+#endif
 
 }  // namespace
 }  // namespace pinzo

@@ -21,6 +21,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "dialogs/number_edit.h"
 #include "platform/qt_text.h"
 #include "tests/core/test_support.h"
@@ -37,6 +40,11 @@ using test::TempDir;
 
 QString q(const char* utf8) { return QString::fromUtf8(utf8); }
 QString qpath(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+
+// The user's own folder for the browser's page inside the shared one.
+std::filesystem::path ownFolder(const std::filesystem::path& shared) {
+    return shared / ("pinzo-" + std::to_string(::geteuid()));
+}
 
 // The window's side: a page, two charts of their own colour, the open
 // command and the status bar, all recorded.
@@ -214,17 +222,60 @@ TEST(HTMLBox, SizeChoicesAreKeptPerChartAtOnce) {
 TEST(HTMLBox, PageToTheBrowserThroughATemporaryFile) {
     Fixture f;
     auto box = f.open();
-    const QString page = qpath(f.dir / "tmp" / "スコア一覧.htm");
-    test::writeBytes(f.dir / "tmp" / "スコア一覧.htm", "an earlier page, longer than the new one ......");
+    const auto file = ownFolder(f.dir / "tmp") / "スコア一覧.htm";
+    // A page of the same name that someone left in the shared folder is not ours.
+    test::writeBytes(f.dir / "tmp" / "スコア一覧.htm", "someone else's");
     click(*box, "OkButton");
-    EXPECT_EQ(test::readBytes(f.dir / "tmp" / "スコア一覧.htm"), f.window.page);
-    EXPECT_EQ(f.window.opened, QStringList{page});
+    EXPECT_EQ(test::readBytes(file), f.window.page);
+    EXPECT_EQ(std::filesystem::status(file.parent_path()).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+    EXPECT_EQ(test::readBytes(f.dir / "tmp" / "スコア一覧.htm"), "someone else's");
+    EXPECT_EQ(f.window.opened, QStringList{qpath(file)});
     EXPECT_TRUE(f.window.statuses.isEmpty());
     EXPECT_TRUE(box->isVisible()) << "OK leaves the dialog open";
     EXPECT_EQ(f.files.saveAsked, 0);
+    test::writeBytes(file, "an earlier page, longer than the new one ......");
     click(*box, "OkButton");
+    EXPECT_EQ(test::readBytes(file), f.window.page);
     EXPECT_EQ(f.window.opened.size(), 2);
     EXPECT_TRUE(f.prompter.boxes.empty());
+}
+
+TEST(HTMLBox, WhatAnotherUserPlantedInTheSharedFolderIsNeverWrittenThrough) {
+    enum Plant { LinkToFolder, LinkToFile, File, OpenFolder };
+    const struct {
+        Plant plant;
+        const char* message;
+    } cases[] = {
+        {LinkToFolder, "HTML形式のファイルが出力できません。\n「%1」はフォルダではないため、一時フォルダとして使えません。"},
+        {LinkToFile, "HTML形式のファイルが出力できません。\n「%1」はフォルダではないため、一時フォルダとして使えません。"},
+        {File, "HTML形式のファイルが出力できません。\n「%1」はフォルダではないため、一時フォルダとして使えません。"},
+        {OpenFolder, "HTML形式のファイルが出力できません。\n一時フォルダ「%1」はほかのユーザーも開けるため使えません。"},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        auto box = f.open();
+        std::filesystem::create_directories(f.dir / "home");
+        const auto score = f.dir / "home" / "score.txt";
+        test::writeBytes(score, "the victim's");
+        const auto planted = ownFolder(f.dir / "tmp");
+        switch (c.plant) {
+        case LinkToFolder: std::filesystem::create_directory_symlink(f.dir / "home", planted); break;
+        case LinkToFile: std::filesystem::create_symlink(score, planted); break;
+        case File: test::writeBytes(planted, "planted"); break;
+        case OpenFolder:
+            std::filesystem::create_directory(planted);
+            ::chmod(planted.c_str(), 0777);
+            break;
+        }
+        EXPECT_FALSE(box->OkButtonClick());
+        ASSERT_EQ(f.prompter.boxes.size(), 1u) << c.plant;
+        EXPECT_EQ(f.prompter.boxes[0].kind, q("error"));
+        EXPECT_EQ(f.prompter.boxes[0].text, q(c.message).arg(qpath(planted)));
+        EXPECT_EQ(test::readBytes(score), "the victim's");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.dir / "home"), {}), 1) << "nothing written there";
+        EXPECT_TRUE(f.window.opened.isEmpty());
+    }
 }
 
 TEST(HTMLBox, PageToAChosenFileRemembersItsFolder) {
@@ -339,7 +390,7 @@ TEST(HTMLBox, EveryFailureKeepsTheDialogOpenAndTheFolders) {
         Export what;
         const char* message;
     } cases[] = {
-        {Browser, "HTML形式のファイルが出力できません。\n対策：ハードディスクの空き容量を増やしてください..."},
+        {Browser, "HTML形式のファイルが出力できません。\n一時フォルダ「%1」を作成できません。"},
         {Save, "HTML形式のファイルが出力できません。"},
         {Bmp, "BMP形式のファイルが出力できません。"},
         {Jpeg, "JPEG形式のファイルが出力できません。"},
@@ -357,13 +408,23 @@ TEST(HTMLBox, EveryFailureKeepsTheDialogOpenAndTheFolders) {
         EXPECT_FALSE(box->OkButtonClick()) << c.message;
         ASSERT_EQ(f.prompter.boxes.size(), 1u) << c.message;
         EXPECT_EQ(f.prompter.boxes[0].kind, q("error"));
-        EXPECT_EQ(f.prompter.boxes[0].text, q(c.message));
+        EXPECT_EQ(f.prompter.boxes[0].text, c.what == Browser ? q(c.message).arg(qpath(ownFolder(f.dir / "gone")))
+                                                              : q(c.message));
         EXPECT_TRUE(f.window.statuses.isEmpty()) << c.message;
         EXPECT_TRUE(f.window.opened.isEmpty()) << c.message;
         EXPECT_EQ(box->settings(), before) << c.message;
         EXPECT_FALSE(std::filesystem::exists(f.dir / "gone"));
         EXPECT_TRUE(box->isVisible());
     }
+    // Only a page that cannot be written in the user's own folder points to the disk.
+    Fixture f;
+    auto box = f.open();
+    std::filesystem::create_directories(ownFolder(f.dir / "tmp") / "スコア一覧.htm");
+    ::chmod(ownFolder(f.dir / "tmp").c_str(), 0700);
+    EXPECT_FALSE(box->OkButtonClick());
+    ASSERT_EQ(f.prompter.boxes.size(), 1u);
+    EXPECT_EQ(f.prompter.boxes[0].text,
+              q("HTML形式のファイルが出力できません。\n対策：ハードディスクの空き容量を増やしてください..."));
 }
 
 TEST(HTMLBox, ADesignatedSizeOutOfRangeIsNotExported) {

@@ -9,8 +9,20 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include <atomic>
+#include <cstring>
 #include <memory>
+
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -60,7 +72,13 @@ private:
 
 TEST(SingleInstance, TheDefaultNameIsOnePerHomeFolderWhateverUserSays) {
     const QString name = SingleInstance::defaultName();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^pinzoo-[0-9a-f]{16}$")).match(name).hasMatch()) << name.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("/pinzoo-[0-9a-f]{16}$")).match(name).hasMatch()) << name.toStdString();
+    // Its folder is the user's alone: nobody else can put a listener there.
+    struct stat folder {};
+    ASSERT_EQ(::lstat(QFileInfo(name).absolutePath().toLocal8Bit().constData(), &folder), 0) << name.toStdString();
+    EXPECT_TRUE(S_ISDIR(folder.st_mode));
+    EXPECT_EQ(folder.st_uid, ::geteuid());
+    EXPECT_EQ(folder.st_mode & 0777, 0700u);
     // Finder and services may start the program without USER or USERNAME,
     // or with a name in Japanese.
     const QByteArray user = qgetenv("USER"), userName = qgetenv("USERNAME");
@@ -107,6 +125,40 @@ TEST(SingleInstance, AFirstThatNeverAnswersLetsTheSecondStart) {
     ASSERT_TRUE(silent.listen(name));
     SingleInstance second(name);
     EXPECT_TRUE(second.claim());
+}
+
+// A listener of another user on the name, in a folder everyone may write
+// to, that claims to have raised a window; ends after one answer.
+pid_t impostor(const QString& name, uid_t uid) {
+    const QByteArray path = name.toLocal8Bit();
+    const pid_t pid = ::fork();
+    if (pid != 0) return pid;
+    ::alarm(20);
+    if (::setgid(uid) != 0 || ::setuid(uid) != 0) ::_exit(2);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 4) != 0) ::_exit(3);
+    const int peer = ::accept(fd, nullptr, nullptr);
+    char buffer[16];
+    if (::read(peer, buffer, sizeof buffer) > 0 && ::write(peer, "raised\n", 7) == 7) ::_exit(0);
+    ::_exit(4);
+}
+
+TEST(SingleInstance, AnotherUsersListenerCannotStopAStart) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can listen as another user";
+    QTemporaryDir shared;
+    ASSERT_EQ(::chmod(shared.path().toLocal8Bit().constData(), 01777), 0);
+    const QString name = QDir(shared.path()).filePath(QStringLiteral("pinzoo-taken"));
+    const pid_t other = impostor(name, 65534);
+    for (int i = 0; i < 200 && !QFileInfo::exists(name); ++i) QThread::msleep(10);
+    ASSERT_TRUE(QFileInfo::exists(name));
+    SingleInstance start(name);
+    EXPECT_TRUE(start.claim()) << "the start went on";
+    ::kill(other, SIGTERM);
+    int status = 0;
+    ::waitpid(other, &status, 0);
 }
 
 TEST(SingleInstance, AReleasedNameIsFreeForTheNextStart) {

@@ -2,6 +2,7 @@
 // A prompter that records every box and answers from a script.
 
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -13,7 +14,7 @@
 namespace pinzo::test {
 
 struct Box {
-    QString kind;  // error, warning, confirm, retry, yesNoCancel, yesNo, inform
+    QString kind;  // error, warning, confirm, retry, yesNoCancel, yesNo, inform, choose
     QString text;
     QString caption;
 };
@@ -36,6 +37,12 @@ public:
         return next("yesNo", text, caption) == 1;
     }
     void inform(const QString& text, const QString& caption) override { boxes.push_back({"inform", text, caption}); }
+    // The answer is the index of the button.
+    int choose(const QString& text, const QString& caption, const QStringList& buttons) override {
+        choices.push_back(buttons);
+        return next("choose", text, caption);
+    }
+    std::vector<QStringList> choices;  // the buttons of each choose box
 
 private:
     int next(const char* kind, const QString& text, const QString& caption) {

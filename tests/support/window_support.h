@@ -106,6 +106,9 @@ public:
     Answer yesNoCancel(const QString&, const QString&, BoxIcon) override { return Answer::No; }
     bool yesNo(const QString&, const QString&, BoxIcon, bool) override { return false; }
     void inform(const QString&, const QString&) override {}
+    int choose(const QString&, const QString&, const QStringList& buttons) override {
+        return static_cast<int>(buttons.size()) - 1;
+    }
 };
 
 // Runs each dialog with the next script: the script fills the form and

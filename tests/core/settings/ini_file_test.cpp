@@ -218,6 +218,31 @@ TEST_F(IniSave, NeverReplacesTheKeptFile) {
     EXPECT_EQ(readBytes(scoreIni), "settings");
 }
 
+#ifndef _WIN32
+TEST_F(IniSave, AFileHoldingTheEntryPasswordIsTheOwnersAlone) {
+    constexpr fs::perms shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                 fs::perms::others_read;
+    constexpr fs::perms own = fs::perms::owner_read | fs::perms::owner_write;
+    writeBytes(ini, "[Entry]\r\nPassword=old\r\n");
+    fs::permissions(ini, shared);
+    IniStore store = IniStore::open(ini);
+    store.writeString("Entry", "Name", "me");
+    ASSERT_TRUE(store.commit());
+    EXPECT_EQ(fs::status(ini).permissions(), own);
+    EXPECT_EQ(fs::status(bak).permissions(), own) << "the backup holds the password too";
+    EXPECT_EQ(readBytes(bak), "[Entry]\r\nPassword=old\r\n");
+
+    // Without a password the file keeps what the user gave it.
+    const fs::path other = dir / "other.ini";
+    writeBytes(other, "[Entry]\r\nName=me\r\n");
+    fs::permissions(other, shared);
+    IniStore plain = IniStore::open(other);
+    plain.writeString("Entry", "Password", "");
+    ASSERT_TRUE(plain.commit());
+    EXPECT_EQ(fs::status(other).permissions(), shared);
+}
+#endif
+
 TEST_F(IniSave, OpenReadsTheFileAndCommitWritesItBack) {
     writeBytes(ini, "[Main]\r\nCounter=4\r\n");
     IniStore store = IniStore::open(ini);

@@ -1,0 +1,32 @@
+#pragma once
+// The copy of a book with unsaved changes that a crash or a power cut must
+// not take: written after each edit, gone after a save or a deliberate
+// discard, offered at the next start.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/file_system.h"
+
+namespace pinzo {
+
+struct RecoveryCopy {
+    std::string bookPath;  // UTF-8; empty for a book without a file yet
+    std::string savedAt;   // "2026/12/14 03:55", as the offer shows it
+    std::string bookBytes;  // the score file as it would be saved
+    bool operator==(const RecoveryCopy&) const = default;
+};
+
+// The copy's file: a first line of its own, the path, the time, then the
+// score file's bytes unchanged.
+std::string recoveryBytes(const RecoveryCopy& copy);
+// Nothing for a file that is no such copy.
+std::optional<RecoveryCopy> parseRecovery(std::string_view bytes);
+
+// Written whole or not at all, readable by the user alone.
+bool writeRecovery(const std::filesystem::path& path, const RecoveryCopy& copy, FileSystem& files = FileSystem::real());
+std::optional<RecoveryCopy> readRecovery(const std::filesystem::path& path);
+
+}  // namespace pinzo
