@@ -9,9 +9,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -356,6 +359,31 @@ TEST(EditBox, EntersADayAndOkAppendsIt) {
     EXPECT_EQ(result.events.front(), sjis("練習"));
     EXPECT_TRUE(f.helpers.copies.empty());  // the copy option is off
     EXPECT_TRUE(f.prompter.boxes.empty());
+}
+
+TEST(EditBox, GamesCommittedByAnInputMethodAreSaved) {
+    Fixture f;
+    auto box = f.open({2024, 5, 4});
+    enterNames(*box, "中央ボウル", "練習");
+    const char* const games[] = {"１８９", "２０１", "９５"};
+    for (int g = 0; g < 3; ++g) {
+        auto* cell = child<NumberEdit>(*box, kCells[g]);
+        EXPECT_FALSE(cell->testAttribute(Qt::WA_InputMethodEnabled)) << g;
+        cell->clear();
+        QInputMethodEvent e;
+        e.setCommitString(QString::fromUtf8(games[g]));
+        QApplication::sendEvent(cell, &e);
+        box->EditMemoExit(g);
+    }
+    EXPECT_EQ(shown(*box, "SubTotal1"), "485");
+    // The names and the memo keep the input method the user had on.
+    EXPECT_TRUE(child<QComboBox>(*box, "CenterComboBox")->lineEdit()->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_TRUE(child<QComboBox>(*box, "EventComboBox")->lineEdit()->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_TRUE(child<QPlainTextEdit>(*box, "Memo")->testAttribute(Qt::WA_InputMethodEnabled));
+    test::press(*box, "OkButton");
+    EXPECT_TRUE(f.prompter.boxes.empty()) << errors(f.prompter).join(" ").toStdString();
+    EXPECT_EQ(scoreFileBytes(f.book),
+              bookBytes({kTwoDays[0], kTwoDays[1], {"20240504", "中央ボウル", "練習", "189,201, 95"}}));
 }
 
 TEST(EditBox, ContinuousInputSavesAndStaysOpen) {
