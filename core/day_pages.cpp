@@ -140,6 +140,14 @@ void DayPages::findPosition() {
 
 bool DayPages::inIndex(Date date) const { return book_.dateIndex().find(dateKey(date)).has_value(); }
 
+bool DayPages::hasPages(Date date) const {
+    const std::string key = dateKey(date);
+    for (int r = 0; r < book_.pageCount(); ++r) {
+        if (book_.page(r).date() == key) return true;
+    }
+    return false;
+}
+
 bool DayPages::canGo(Navigation to) const {
     if (recordCount() < 2) return false;
     const bool back = to == Navigation::Top || to == Navigation::Previous;
@@ -484,7 +492,8 @@ bool DayPages::deleteDay(DeleteMethod method) {
 
 DateChangeResult DayPages::changeDate(Date to) {
     if (to == date_) return {};
-    if (inIndex(to)) {
+    // A date merely shown in the dialog is in the index without pages: free.
+    if (hasPages(to)) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "すでに %04d年 %02d月 %02d日の\n", to.year % 10000, to.month % 100,
                       to.day % 100);

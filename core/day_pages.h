@@ -128,6 +128,8 @@ public:
     std::size_t position() const { return position_; }
     std::size_t recordCount() const { return book_.dateIndex().size(); }
     bool inIndex(Date date) const;
+    // The book holds page records of the date.
+    bool hasPages(Date date) const;
     bool canGo(Navigation to) const;
     // True when another date is now shown.
     bool go(Navigation to);
@@ -184,7 +186,7 @@ public:
     // Delete mode. WithDate needs a second date in the index (false otherwise).
     bool canDeleteWithDate() const { return recordCount() >= 2; }
     bool deleteDay(DeleteMethod method);
-    // Change-date mode: moves the shown day to another date without data.
+    // Change-date mode: moves the shown day to a date without page records.
     DateChangeResult changeDate(Date to);
     // Set once the book was changed; the window then marks it modified.
     bool changed() const { return changed_; }

@@ -500,6 +500,18 @@ TEST(DayPagesChangeDate, RefusedOntoADateWithDataAndDoneOtherwise) {
     EXPECT_TRUE(pages.changed());
 }
 
+TEST(DayPagesChangeDate, ADateOnlyShownBeforeIsFree) {
+    ScoreBook book = bookOf({{"20240502", "A", "B", "170"}, {"20240503", "C", "D", "180"}});
+    DayPages pages(book);
+    pages.open({2024, 5, 20});  // shown once, nothing typed: in the index now
+    pages.open({2024, 5, 2});
+    ASSERT_TRUE(pages.inIndex({2024, 5, 20}));
+    EXPECT_EQ(pages.changeDate({2024, 5, 20}).status, DateChangeResult::Changed);
+    EXPECT_EQ(book.dateIndex().entries(), (std::vector<std::string>{"202405031", "202405200"}));
+    EXPECT_EQ(pages.position(), 1u);
+    EXPECT_EQ(scoreFileBytes(book), fileBytes({{"20240503", "C", "D", "180"}, {"20240520", "A", "B", "170"}}));
+}
+
 TEST(DayPagesDayText, TwoPageChainWithHeaderFooterAndMemos) {
     ScoreBook book = bookOf({
         {"20240502", "桜ヶ丘レーンズ", "ハウスリーグ", "200,180,160,140,120,100, 90, 80,  7,", {"調子：◎"}},
