@@ -427,10 +427,7 @@ SaveResult DayPages::save() {
         }
         if (fault) return {SaveResult::Refused, p, fault};
     }
-    if (allBlank) {
-        changed_ = true;
-        return {SaveResult::Blank, 0, {}};
-    }
+    if (allBlank) return {hasPages(date_) ? SaveResult::Emptied : SaveResult::Blank, 0, {}};
     book_.removeDay(dateKey(date_));
     changed_ = true;
     if (auto truncated = appendPages()) return *truncated;
@@ -456,7 +453,6 @@ std::optional<SaveResult> DayPages::appendPages() {
         if (pg.continues) np.scoreLine += ',';
         np.memos = pg.memo;
         if (!book_.appendPage(np)) {
-            load();
             return SaveResult{SaveResult::Truncated, p,
                               dateText(date_) + std::to_string(p + 1) + day_pages_text::kCannotSaveFrom};
         }
@@ -506,7 +502,10 @@ DateChangeResult DayPages::changeDate(Date to) {
     date_ = to;
     findPosition();
     changed_ = true;
-    if (auto truncated = appendPages()) return {DateChangeResult::Truncated, truncated->message};
+    if (auto truncated = appendPages()) {
+        load();
+        return {DateChangeResult::Truncated, truncated->message};
+    }
     load();
     return {DateChangeResult::Changed, {}};
 }

@@ -88,7 +88,8 @@ struct SaveResult {
         Saved,      // the day was removed and its pages appended
         Refused,    // a page failed the checks; nothing was changed
         Blank,      // all pages blank; nothing was saved
-        Truncated,  // the book filled up; pages from `page` on were not saved
+        Emptied,    // all pages blank, but the book holds the day: nothing was saved
+        Truncated,  // the book filled up; pages from `page` on were not saved, the buffer keeps them
     } status = Saved;
     int page = 0;         // Refused: the page to select (0..4); Truncated: the first page not saved (0..4)
     std::string message;  // Refused: error box text; Truncated: warning box text

@@ -1,9 +1,13 @@
 #include "dialogs/edit_box.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QtMath>
 #include <QPainter>
 #include <QPlainTextDocumentLayout>
 #include <QPointer>
@@ -447,7 +451,7 @@ bool TEditBox::removeListedName(QComboBox* box, std::vector<std::string>& list) 
     const QString shown = box->currentText();
     const int at = findName(list, toCp932(shown));
     if (shown.isEmpty() || at < 0) return false;
-    if (prompter().confirm(shown + text(edit_box_text::kRemoveName))) {
+    if (prompter().confirmDiscard(shown + text(edit_box_text::kRemoveName))) {
         list.erase(list.begin() + at);
         fillNameBox(box, list, -1, QString());
         enterEditing();
@@ -571,23 +575,57 @@ bool TEditBox::saveDay() {
             focusFirstEmptyField();
             leaveEditing();
             return false;
-        case SaveResult::Truncated:
-            // Stays open so that the user sees which pages were kept.
-            displayPage();
+        case SaveResult::Emptied:
+            // Emptied pages would leave the day in the book: its removal is asked for.
+            if (!prompter().confirmDiscard(text(edit_box_text::kRemoveEmptiedDay))) {
+                focusFirstEmptyField();
+                return false;
+            }
+            pages_.deleteDay(DeleteMethod::DataOnly);
+            showRecord();
             leaveEditing();
-            prompter().warning(utf8(result.message));
+            return true;
+        case SaveResult::Truncated:
+            // What could not be saved stays on screen and goes to the
+            // clipboard, so that it can be kept elsewhere.
+            displayPage();
+            prompter().warning(utf8(result.message) + QLatin1Char('\n') + text(edit_box_text::kCopiedUnsaved));
+            copyDayText(true);
             return false;
         case SaveResult::Saved:
             break;
     }
-    if (input_.clipboardCopy) {
-        QStringList lines;
-        for (const std::string& line : pages_.dayText(input_.clipboardHeader, input_.clipboardFooter))
-            lines << fromCp932(line);
-        helpers_.copyAfterSave(lines, input_.clipboardVision);
-    }
+    if (input_.clipboardCopy) copyDayText(false);
     leaveEditing();
     return true;
+}
+
+void TEditBox::copyDayText(bool always) {
+    if (!always && !input_.clipboardCopy) return;
+    QStringList lines;
+    for (const std::string& line : pages_.dayText(input_.clipboardHeader, input_.clipboardFooter))
+        lines << fromCp932(line);
+    helpers_.copyAfterSave(lines, input_.clipboardVision);
+}
+
+bool TEditBox::keepTypedDay() {
+    return editing_ && !prompter().confirmDiscard(text(edit_box_text::kDiscardTyped));
+}
+
+void TEditBox::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel) && keepTypedDay()) {
+        event->accept();
+        return;
+    }
+    PlacedDialog::keyPressEvent(event);
+}
+
+void TEditBox::closeEvent(QCloseEvent* event) {
+    if (isVisible() && keepTypedDay()) {
+        event->ignore();
+        return;
+    }
+    PlacedDialog::closeEvent(event);
 }
 
 void TEditBox::deleteDay() {

@@ -315,7 +315,7 @@ TEST_F(MainBoxTest, ALoadErrorOffersRetryThenCancelLeavesAnEmptyBook) {
     EXPECT_TRUE(b.scoreFilePath().isEmpty());
     EXPECT_TRUE(b.book().empty());
     EXPECT_EQ(b.windowTitle(), q("ピンゾー Ver.4.50"));
-    EXPECT_FALSE(b.action("SaveFileAction")->isEnabled());
+    EXPECT_TRUE(b.action("SaveFileAction")->isEnabled()) << "a new book: 上書き保存 asks for a name";
 }
 
 TEST_F(MainBoxTest, TabsChangedByKeysRunTheHandler) {
@@ -384,6 +384,7 @@ TEST_F(MainBoxTest, SavePromptWithoutAFileName) {
     EXPECT_FALSE(b.closeRequest());
     EXPECT_EQ(files.saveAsked, 1);
     EXPECT_EQ(prompter.boxes.back().text, q("データを破棄して終了しますか？"));
+    EXPECT_TRUE(prompter.boxes.back().defaultNo) << "a reflexive Enter keeps the data";
     prompter.answers = {1};
     EXPECT_TRUE(b.closeRequest()) << "Yes discards";
 
@@ -391,6 +392,20 @@ TEST_F(MainBoxTest, SavePromptWithoutAFileName) {
     prompter.answers = {0};
     EXPECT_FALSE(b.closeRequest());
     EXPECT_EQ(prompter.boxes.back().text, q("終了してもよろしいですか？"));
+}
+
+TEST_F(MainBoxTest, SaveOnANewBookAsksForAName) {
+    TMainBox& b = start();
+    ASSERT_TRUE(b.document().path().isEmpty());
+    QAction* save = b.action("SaveFileAction");
+    EXPECT_TRUE(save->isEnabled());
+    b.setModified(true);
+    files.save = QString::fromStdString((dir / "work" / "new.txt").string());
+    save->trigger();  // Ctrl+S
+    EXPECT_EQ(files.saveAsked, 1);
+    EXPECT_FALSE(b.modified());
+    EXPECT_TRUE(fs::exists(dir / "work" / "new.txt"));
+    EXPECT_EQ(b.windowTitle(), q("ピンゾー Ver.4.50 - new.txt"));
 }
 
 TEST_F(MainBoxTest, SavingWritesTheFileAndClearsTheModifiedFlag) {

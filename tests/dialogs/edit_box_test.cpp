@@ -406,6 +406,7 @@ TEST(EditBox, ContinuousInputSavesAndStaysOpen) {
     EXPECT_TRUE(blank->isVisible());
     EXPECT_EQ(scoreFileBytes(g.book), g.before);
     EXPECT_EQ(blank->focusWidget(), child<QWidget>(*blank, "CenterComboBox"));
+    EXPECT_FALSE(blank->editResult().changed);
 }
 
 TEST(EditBox, RefusedCellsSayWhy) {
@@ -576,6 +577,7 @@ TEST(EditBox, NameBoxesKeepTheirListsInOrder) {
     EXPECT_EQ(f.prompter.boxes.size(), 2u);
     EXPECT_EQ(f.prompter.boxes[0].text, "B を削除します。\nよろしいですか？");
     EXPECT_EQ(f.prompter.boxes[0].kind, "confirm");
+    EXPECT_TRUE(f.prompter.boxes[0].defaultNo);
 
     // Enter moves on instead of pressing OK.
     centre->setFocus();
@@ -730,7 +732,7 @@ TEST(EditBox, ChangeDateModeMovesTheDayUnlessTheDateHasData) {
     EXPECT_TRUE(box->editResult().changed);
 }
 
-TEST(EditBox, AFullBookKeepsThePagesThatFitAndStaysOpen) {
+TEST(EditBox, AFullBookKeepsWhatWasTypedOnScreenAndOnTheClipboard) {
     Fixture f(std::vector<Record>{});
     std::vector<std::string> lines;
     for (int r = 0; r < kMaxPages - 1; ++r) {
@@ -740,7 +742,6 @@ TEST(EditBox, AFullBookKeepsThePagesThatFitAndStaysOpen) {
     DateIndex index;
     index.append("200001015");
     f.book.assign(std::move(lines), std::move(index));
-    f.input.clipboardCopy = true;
     auto box = f.open({2024, 6, 1});
     for (int p = 0; p < 2; ++p) {
         child<QTabBar>(*box, "ScoreTabControl")->setCurrentIndex(p);
@@ -748,13 +749,72 @@ TEST(EditBox, AFullBookKeepsThePagesThatFitAndStaysOpen) {
         enterGame(*box, 0, "150");
     }
     test::press(*box, "OkButton");
-    EXPECT_EQ(errors(f.prompter), QStringList("warning:2024年 06月 01日の\n2ページ以降のスコアは保存できません。"));
+    EXPECT_EQ(errors(f.prompter), QStringList("warning:2024年 06月 01日の\n2ページ以降のスコアは保存できません。\n"
+                                              "入力したスコアはクリップボードにコピーしました。"));
     EXPECT_TRUE(box->isVisible());
-    EXPECT_FALSE(box->editing());
+    EXPECT_TRUE(box->editing());
     EXPECT_TRUE(box->editResult().changed);
     EXPECT_EQ(f.book.lineCount(), kMaxLines);
-    EXPECT_EQ(tabCaptions(*box).mid(0, 2), QStringList({"１ページ *", "２ページ  "}));
-    EXPECT_TRUE(f.helpers.copies.empty());
+    EXPECT_EQ(tabCaptions(*box).mid(0, 2), QStringList({"１ページ *", "２ページ *"}));
+    // Copied although the copy option is off: the clipboard is the way out.
+    ASSERT_EQ(f.helpers.copies.size(), 1u);
+    EXPECT_EQ(f.helpers.copies[0].first.mid(0, 3),
+              QStringList({"中央ボウル 練習", " 1   2   3  小計  4   5   6  小計  7   8   9  小計 合計 Avg.",
+                           "150 --- ---  150 --- --- ---  --- --- --- ---  ---  150 150"}));
+}
+
+TEST(EditBox, EscAndTheCloseBoxAskBeforeTypedGamesAreThrownAway) {
+    const struct {
+        const char* way;
+        void (*leave)(TEditBox&);
+    } ways[] = {
+        {"Esc", [](TEditBox& b) { QTest::keyClick(&b, Qt::Key_Escape); }},
+        {"close box", [](TEditBox& b) { b.close(); }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        Fixture f;
+        auto box = f.open({2024, 5, 4});
+        w.leave(*box);  // nothing typed: no question
+        EXPECT_FALSE(box->isVisible());
+        EXPECT_TRUE(f.prompter.boxes.empty());
+
+        box = f.open({2024, 5, 4});
+        enterGame(*box, 0, "180");
+        f.prompter.answers = {0, 1};
+        w.leave(*box);
+        ASSERT_EQ(f.prompter.boxes.size(), 1u);
+        EXPECT_EQ(f.prompter.boxes[0].text, "入力中のデータを破棄しますか？");
+        EXPECT_EQ(f.prompter.boxes[0].kind, "confirm");
+        EXPECT_TRUE(f.prompter.boxes[0].defaultNo);
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(child<NumberEdit>(*box, "EditMemo1")->text(), "180");
+        w.leave(*box);
+        EXPECT_FALSE(box->isVisible());
+        EXPECT_EQ(box->result(), QDialog::Rejected);
+        EXPECT_EQ(scoreFileBytes(f.book), f.before);
+    }
+}
+
+TEST(EditBox, OkOnAnEmptiedDayAsksToRemoveIt) {
+    Fixture f;
+    auto box = f.open({2024, 5, 1});
+    enterNames(*box, "", "");
+    for (int g = 2; g >= 0; --g) enterGame(*box, g, "");
+    f.prompter.answers = {0};
+    test::press(*box, "OkButton");
+    ASSERT_EQ(f.prompter.boxes.size(), 1u);
+    EXPECT_EQ(f.prompter.boxes[0].text, "すべてのページが空になっています。\nこの日のスコアデータを削除しますか？");
+    EXPECT_TRUE(f.prompter.boxes[0].defaultNo);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(scoreFileBytes(f.book), f.before);
+    EXPECT_FALSE(box->editResult().changed);
+
+    f.prompter.answers = {1};
+    test::press(*box, "OkButton");
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(scoreFileBytes(f.book), bookBytes({kTwoDays[1]}));
+    EXPECT_TRUE(box->editResult().changed);
 }
 
 TEST(EditBox, TheDayTextGoesToTheClipboardAfterASave) {
