@@ -32,6 +32,8 @@ constexpr int kMemoShownLines = 4;
 constexpr int kFullMemoExtra = 48;
 constexpr int kMemoMargin = 2;
 constexpr int kTabWidth = 70;
+constexpr int kNameColumns = 20;
+constexpr int kFullMemoLines = 8;
 
 QString utf8(const std::string& text) { return QString::fromStdString(text); }
 QString text(const char* utf8Text) { return QString::fromUtf8(utf8Text); }
@@ -133,6 +135,10 @@ void TEditBox::buildForm() {
         sp.setRetainSizeWhenHidden(true);
         w->setSizePolicy(sp);
     }
+    // The record panel keeps its width however many dates the index holds.
+    for (QLabel* number : {ui_->NumberLabel, ui_->TotalLabel})
+        number->setFixedWidth(number->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
+    ui_->ScoreTabControl->installEventFilter(this);
     const int cellWidth = ui_->EditMemo1->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 10;
     for (NumberEdit* cell : cells_) {
         cell->setFixedWidth(cellWidth);
@@ -146,6 +152,9 @@ void TEditBox::buildForm() {
     ui_->Average->setMinimumWidth(ui_->Average->fontMetrics().horizontalAdvance(QStringLiteral("300-10")) + 8);
 
     for (QComboBox* box : {ui_->CenterComboBox, ui_->EventComboBox}) {
+        // A long name scrolls in its box; it never widens the dialog.
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(kNameColumns);
         box->setCompleter(nullptr);
         box->setDuplicatesEnabled(true);
         box->installEventFilter(this);
@@ -177,8 +186,11 @@ void TEditBox::buildForm() {
     const int frame = memo->frameWidth();
     const int bar = memo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, memo->verticalScrollBar());
     memo->setFixedWidth(kMemoColumns * half + 2 * kMemoMargin + 2 * frame + bar);
-    memo->setFixedHeight(kMemoShownLines * fm.lineSpacing() + 2 * kMemoMargin + 2 * frame +
-                         (input_.fullMemo ? kFullMemoExtra : 0));
+    // The larger memo shows all eight lines, however tall the font's lines are.
+    const int shownHeight = kMemoShownLines * fm.lineSpacing();
+    const int lineHeight = qCeil(QFontMetricsF(memo->font()).lineSpacing());
+    const int fullHeight = std::max(shownHeight + kFullMemoExtra, kFullMemoLines * lineHeight + 2);
+    memo->setFixedHeight((input_.fullMemo ? fullHeight : shownHeight) + 2 * kMemoMargin + 2 * frame);
     memo->installEventFilter(this);
     connect(memo, &QPlainTextEdit::textChanged, this, [this] {
         enterEditing();
@@ -391,6 +403,7 @@ void TEditBox::leaveEditing() {
 // --- Fields ---
 
 void TEditBox::refuse(const QString& message, QWidget* field, std::function<void()> repair) {
+    ++refusals_;
     if (!inFocusChange_) {
         prompter().error(message);
         repair();
@@ -678,6 +691,20 @@ bool TEditBox::eventFilter(QObject* watched, QEvent* event) {
         handler();
         inFocusChange_ = false;
     };
+
+    if (watched == ui_->ScoreTabControl && type == QEvent::MouseButtonPress && loaded_) {
+        // The field being edited is left before the page changes, so that
+        // its refusal speaks first and the page stays. The click may have
+        // taken the focus already: its refusal is then on its way.
+        if (pendingRefusals_ > 0) return true;
+        const int before = refusals_;
+        QWidget* field = focusWidget();
+        if (const int cell = cellIndex(field); cell >= 0)
+            EditMemoExit(cell);
+        else if (field == ui_->Memo)
+            MemoExit();
+        return refusals_ != before;
+    }
 
     if (const int cell = cellIndex(watched); cell >= 0) {
         if (type == QEvent::KeyPress) {

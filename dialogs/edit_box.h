@@ -169,6 +169,7 @@ private:
     bool suspended_ = false;  // arrow keys browse the names without reordering
     bool inFocusChange_ = false;
     int pendingRefusals_ = 0;
+    int refusals_ = 0;  // counts every refusal, to tell whether a field was taken
 };
 
 }  // namespace pinzo

@@ -501,11 +501,62 @@ TEST(EditBox, TheMemoHoldsSeventyTwoColumnsALine) {
     box->MemoExit();
     EXPECT_EQ(box->pages().page(0).memo, (std::vector<std::string>{std::string(72, 'a'), "a"}));
 
-    // The larger memo is 48 pixels higher.
+    // The larger memo is at least 48 pixels higher and shows all eight lines.
     Fixture g;
     g.input.fullMemo = true;
     auto full = g.open({2024, 5, 4});
-    EXPECT_EQ(child<QWidget>(*full, "Memo")->height(), memo->height() + 48);
+    auto* big = child<QPlainTextEdit>(*full, "Memo");
+    EXPECT_GE(big->height(), memo->height() + 48);
+    big->setPlainText("1\n2\n3\n4\n5\n6\n7\n8");
+    EXPECT_EQ(big->verticalScrollBar()->maximum(), 0) << "no line hidden";
+}
+
+TEST(EditBox, LongNamesAndManyDatesNeverWidenTheDialog) {
+    Fixture f;
+    auto usual = f.open({2024, 5, 1});
+    usual->adjustSize();
+    const int width = usual->width();
+    const int recordWidth = child<QWidget>(*usual, "RecordPanel")->width();
+
+    Fixture g;
+    const std::string longName(300, 'W');
+    g.input.centres.insert(g.input.centres.begin(), longName);
+    g.input.events.insert(g.input.events.begin(), longName);
+    DateIndex index;
+    std::vector<std::string> lines;
+    for (int d = 0; d < 1200; ++d) index.append(std::to_string(Date{2000, 1, 1}.number() + d) + "0");
+    g.book.assign(std::move(lines), std::move(index));
+    auto box = g.open({2000, 1, 1});
+    child<QComboBox>(*box, "CenterComboBox")->setEditText(QString::fromStdString(longName));
+    box->CenterComboBoxExit();
+    box->adjustSize();
+    EXPECT_EQ(record(*box), "1/1200");
+    EXPECT_EQ(box->width(), width);
+    EXPECT_EQ(child<QWidget>(*box, "RecordPanel")->width(), recordWidth);
+}
+
+TEST(EditBox, AnOutOfRangeGameIsRefusedBeforeThePageChanges) {
+    Fixture f;
+    auto box = f.open({2024, 5, 1});
+    box->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(box.get()));
+    auto* tabs = child<QTabBar>(*box, "ScoreTabControl");
+    auto* cell = child<NumberEdit>(*box, "EditMemo4");
+    cell->setFocus();
+    cell->setText("301");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(errors(f.prompter), QStringList("error:正しい数値 ( 0 から 300 まで ) を入力してください。"));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(box->focusWidget(), cell);
+    EXPECT_EQ(cell->text(), "301");
+
+    cell->setText("201");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_EQ(box->pages().page(0).gameText(3), "201");
+    EXPECT_EQ(f.prompter.boxes.size(), 1u);
 }
 
 TEST(EditBox, AChainedPageNumbersOnAndInheritsTheNames) {
