@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(manager.action(QStringLiteral("NoSuchAction")), nullptr);
     }
 
-    void shortcutsAreExactlyTheFiveDesignedOnes() {
+    void shortcutsAreExactlyTheSixDesignedOnes() {
         PinzoActionManager manager;
         QMap<QString, QString> shortcuts;
         for (const QAction* a : manager.actions()) {
@@ -134,6 +134,7 @@ private slots:
             {QStringLiteral("NewFileAction"), QStringLiteral("Ctrl+N")},
             {QStringLiteral("OpenFileAction"), QStringLiteral("Ctrl+O")},
             {QStringLiteral("SaveFileAction"), QStringLiteral("Ctrl+S")},
+            {QStringLiteral("AddDataAction"), QStringLiteral("Ctrl+E")},
             {QStringLiteral("HelpF1Action"), QStringLiteral("F1")},
             {QStringLiteral("CBCopyAction"), QStringLiteral("Ctrl+C")},
         };
