@@ -598,6 +598,32 @@ TEST_F(MainBoxTest, ChartSettingsRunTheNeededPasses) {
     b.applyChartSettings(dialog.chart(), dialog.chartColours());
     EXPECT_FALSE(b.scoreFileSettings().Chart.AvgMonthly);
     EXPECT_EQ(memoLines(), b.scoreListModel()->rowCount()) << "one line a row once the list pass ran again";
+
+    // Both the point step and the monthly choice in one OK: the list pass too.
+    TChartBox both(b.scoreFileSettings().Chart, b.scoreFileSettings().ChartColor, {}, prompter, &b);
+    both.findChild<QCheckBox*>(q("AvgMonthlyCheckBox"))->setChecked(true);
+    const bool step = b.scoreFileSettings().Chart.PointStep;
+    both.findChild<QRadioButton*>(q(step ? "PointStepRadioGroupItem1" : "PointStepRadioGroupItem0"))->setChecked(true);
+    ASSERT_TRUE(both.OkButtonClick());
+    b.applyChartSettings(both.chart(), both.chartColours());
+    ASSERT_NE(b.scoreFileSettings().Chart.PointStep, step);
+    EXPECT_EQ(memoLines(), 12) << "month lines again";
+}
+
+TEST_F(MainBoxTest, TheAllGamesAverageMarkersTakeTheLinesColour) {
+    TMainBox& b = startOnSampleNovember();
+    auto* chart = test::child<ChartWidget>(b, "AvgChart");
+    // An invalid marker colour draws the markers in the series colour.
+    const auto markerFill = [chart] {
+        const ChartSeries& s = chart->series(0);
+        return s.markerColor.isValid() ? s.markerColor : s.color;
+    };
+    EXPECT_EQ(markerFill(), QColor(Qt::red)) << "the automatic colour";
+    ChartColorSettings colours = b.scoreFileSettings().ChartColor;
+    colours.AvgGamesColor = colours::Navy;
+    b.applyChartSettings(b.scoreFileSettings().Chart, colours);
+    EXPECT_EQ(markerFill(), QColor(0, 0, 128));
+    EXPECT_EQ(chart->series(0).color, QColor(0, 0, 128));
 }
 
 TEST_F(MainBoxTest, TheHistoryMenuWithoutEntries) {
@@ -993,6 +1019,23 @@ TEST_F(MainBoxTest, TargetActionStoresOnlyOnOk) {
     b.action("TargetAction")->trigger();
     EXPECT_EQ(b.scoreFileSettings().Target, (TargetSettings{200, 30, 200})) << "the close box keeps the target";
     EXPECT_EQ(b.programSettings().Position.Target, (DialogPosition{70, 80})) << "but stores the place";
+}
+
+TEST_F(MainBoxTest, ATargetSetIsKeptWhenAnotherBookIsOpenedUnsaved) {
+    TMainBox& b = startOnSampleNovember();
+    ASSERT_TRUE(b.modified());
+    runner.scripts.push_back([](QDialog& dialog) {
+        test::child<NumberEdit>(dialog, "TargetScoreEditMemo")->setText(q("210"));
+        test::press(dialog, "OkButton");
+    });
+    b.action("TargetAction")->trigger();
+    ASSERT_EQ(b.scoreFileSettings().Target.TargetScore, 210);
+    copySample(dir / "work" / "other.txt");
+    files.open = QString::fromStdString((dir / "work" / "other.txt").string());
+    prompter.answers = {0};  // the book is not saved
+    b.action("OpenFileAction")->trigger();
+    ASSERT_EQ(b.document().path(), files.open);
+    EXPECT_EQ(b.scoreFileSettings().Target.TargetScore, 210);
 }
 
 TEST_F(MainBoxTest, DataAndTargetNeedGamesInTheView) {
