@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QtMath>
 #include <QPainter>
 #include <QPlainTextDocumentLayout>
 #include <QPointer>
@@ -16,6 +15,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
+#include <QtMath>
 
 #include "core/name_list.h"
 #include "dialogs/number_edit.h"
@@ -621,9 +621,7 @@ void TEditBox::copyDayText(bool always) {
     helpers_.copyAfterSave(lines, input_.clipboardVision);
 }
 
-bool TEditBox::keepTypedDay() {
-    return editing_ && !prompter().confirmDiscard(text(edit_box_text::kDiscardTyped));
-}
+bool TEditBox::keepTypedDay() { return editing_ && !prompter().confirmDiscard(text(edit_box_text::kDiscardTyped)); }
 
 void TEditBox::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Cancel) && keepTypedDay()) {

@@ -45,7 +45,8 @@ inline constexpr const char* kRemoveName = " を削除します。\nよろしい
 inline constexpr const char* kLines = "行";
 inline constexpr const char* kDiscardTyped = "入力中のデータを破棄しますか？";
 inline constexpr const char* kCopiedUnsaved = "入力したスコアはクリップボードにコピーしました。";
-inline constexpr const char* kRemoveEmptiedDay = "すべてのページが空になっています。\nこの日のスコアデータを削除しますか？";
+inline constexpr const char* kRemoveEmptiedDay =
+    "すべてのページが空になっています。\nこの日のスコアデータを削除しますか？";
 }  // namespace edit_box_text
 
 // The form's Tag: what OK does.

@@ -165,7 +165,8 @@ void TMemoBox::keepFindClearOf(const QTextCursor& found) {
     QTextCursor start(found);
     start.setPosition(found.selectionStart());
     const QRect first = edit_->cursorRect(start);
-    const QRect line(edit_->viewport()->mapToGlobal(QPoint(0, first.top())), QSize(edit_->viewport()->width(), first.height()));
+    const QRect line(edit_->viewport()->mapToGlobal(QPoint(0, first.top())),
+                     QSize(edit_->viewport()->width(), first.height()));
     const QRect frame = find_->frameGeometry();
     if (frame.intersects(line)) {
         const QRect screen = (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->availableGeometry();

@@ -13,6 +13,7 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+// shellapi.h needs windows.h first.
 #include <shellapi.h>
 #endif
 
@@ -31,8 +32,8 @@ bool Desktop::open(const QString& target) {
 
 bool Desktop::openAddress(const QString& address) {
 #if defined(Q_OS_WIN)
-    const auto started = reinterpret_cast<INT_PTR>(ShellExecuteW(
-        nullptr, L"open", reinterpret_cast<LPCWSTR>(address.utf16()), nullptr, nullptr, SW_SHOWNORMAL));
+    const auto started = reinterpret_cast<INT_PTR>(
+        ShellExecuteW(nullptr, L"open", reinterpret_cast<LPCWSTR>(address.utf16()), nullptr, nullptr, SW_SHOWNORMAL));
     return started > 32;
 #elif defined(Q_OS_MACOS)
     return startDetached(QStringLiteral("open"), {address});
