@@ -619,9 +619,9 @@ TEST_F(MainBoxTest, TheAllGamesAverageMarkersTakeTheLinesColour) {
         return s.markerColor.isValid() ? s.markerColor : s.color;
     };
     EXPECT_EQ(markerFill(), QColor(Qt::red)) << "the automatic colour";
-    ChartColorSettings colours = b.scoreFileSettings().ChartColor;
-    colours.AvgGamesColor = colours::Navy;
-    b.applyChartSettings(b.scoreFileSettings().Chart, colours);
+    ChartColorSettings chosen = b.scoreFileSettings().ChartColor;
+    chosen.AvgGamesColor = colours::Navy;
+    b.applyChartSettings(b.scoreFileSettings().Chart, chosen);
     EXPECT_EQ(markerFill(), QColor(0, 0, 128));
     EXPECT_EQ(chart->series(0).color, QColor(0, 0, 128));
 }
