@@ -38,7 +38,7 @@ constexpr ActionEntry kActions[] = {
     {.name = "HistoryAction9", .caption = "&9", .hint = "指定のスコアファイルを開きます。", .tag = 8},
     {.name = "HistoryAction0", .caption = "&0", .hint = "指定のスコアファイルを開きます。", .tag = 9},
     {.name = "CloseAction", .caption = "終了(&X)", .hint = "ピンゾーを終了します。", .shortcut = "Ctrl+Q"},
-    {.name = "AddDataAction", .caption = "データの追加・修正(&A)...", .hint = "追加・修正|スコアデータを追加・修正します。"},
+    {.name = "AddDataAction", .caption = "データの追加・修正(&A)...", .hint = "追加・修正|スコアデータを追加・修正します。", .shortcut = "Ctrl+E"},
     {.name = "DeleteDataAction", .caption = "データの削除(&D)...", .hint = "削除|スコアデータを削除します。"},
     {.name = "ModifyDateAction", .caption = "投球日の修正(&M)...", .hint = "入力済みのスコアデータの投球日を修正します。"},
     {.name = "LifeAction", .caption = "生涯スコア(&L)", .hint = "生涯スコアを表示します。", .group = 1, .checked = true, .check = ActionCheck::Radio},

@@ -349,6 +349,7 @@ void TMainBox::onSelectionChanged() {
 void TMainBox::NewFileActionExecute() {
     if (document_->modified() && savePrompt() == Answer::Cancel) return;
     if (!services_.prompter->confirm(u8(main_box_text::kNewQuestion))) return;
+    keepScoreFileSettings();
     document_->setPath(QString());
     loadBook();
     document_->setModified(false);
@@ -356,7 +357,15 @@ void TMainBox::NewFileActionExecute() {
     PinzoTabControlChange();
 }
 
+// What the dialogs set for the book shown so far is written before another
+// book replaces it, whether or not the book itself was saved.
+void TMainBox::keepScoreFileSettings() {
+    collectScoreFileSettings();
+    document_->saveScoreFileSettings();
+}
+
 void TMainBox::openPath(const QString& path) {
+    keepScoreFileSettings();
     document_->setPath(path);
     loadBook();
     document_->setModified(false);
@@ -490,13 +499,16 @@ void TMainBox::applyChartSettings(const ChartSettings& chart, const ChartColorSe
     scoreFile().ChartColor = colours;
     applyChartColours();
     setEnabled(false);
-    if (pointStepChanged) {
-        runStatisticsPass();
-        fillCharts();
-    } else if (avgMonthlyChanged) {
+    // The monthly choice changes the rows' month slots: the list pass first,
+    // whatever else changed with it.
+    if (avgMonthlyChanged) {
         rebuildView();
         setEnabled(true);
         return;
+    }
+    if (pointStepChanged) {
+        runStatisticsPass();
+        fillCharts();
     }
     drawCharts();
     setEnabled(true);

@@ -209,6 +209,7 @@ private:
     void collectProgramSettings();
     void applyScoreFileSettings();
     void collectScoreFileSettings();
+    void keepScoreFileSettings();
     void connectDocument();
     ProgramSettings& program();
     ScoreFileSettings& scoreFile();

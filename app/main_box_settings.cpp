@@ -400,7 +400,7 @@ Answer TMainBox::savePrompt() {
                                                      u8(score_file_text::kFileFilter), fileDialogFolder(), QString());
     if (!path.isEmpty()) return document_->writeAs(path) ? Answer::Yes : Answer::Cancel;
     if (!services_.prompter->yesNo(u8(main_box_text::kDiscard), u8(main_box_text::kConfirmCaption),
-                                   BoxIcon::Exclamation, false)) {
+                                   BoxIcon::Exclamation, true)) {
         return Answer::Cancel;
     }
     document_->acceptDiscard();

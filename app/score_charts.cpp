@@ -208,7 +208,6 @@ void ScoreCharts::buildCharts() {
         line.active = k == 0;
         line.markerWidth = 3;
         line.markerHeight = 3;
-        if (k == 0) line.markerColor = Qt::red;
         avgChart_->addSeries(line);
         // The kit draws no line across empty months: bridge them underneath.
         avgChart_->setBeforeDrawValues(k, [this, k](QPainter& p, const QRect&) {

@@ -226,6 +226,8 @@ void ScoreDocument::load(bool remember) {
         }
         if (!retry) setPath(QString());
     }
+    // Without a file 上書き保存 asks for a name, as 名前を付けて保存 does.
+    if (path_.isEmpty()) emit saveAvailableChanged(true);
     emit bookReplaced();
     emit busyChanged(false);
 }

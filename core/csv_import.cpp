@@ -272,6 +272,7 @@ std::optional<Fault> saveDay(DayPages& pages, const std::vector<PageInput>& in) 
         case SaveResult::Saved:
             return std::nullopt;
         case SaveResult::Blank:
+        case SaveResult::Emptied:
             return Fault{at(0), day_pages_text::kNoScore};
         case SaveResult::Refused:
         case SaveResult::Truncated:

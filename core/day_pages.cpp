@@ -140,6 +140,14 @@ void DayPages::findPosition() {
 
 bool DayPages::inIndex(Date date) const { return book_.dateIndex().find(dateKey(date)).has_value(); }
 
+bool DayPages::hasPages(Date date) const {
+    const std::string key = dateKey(date);
+    for (int r = 0; r < book_.pageCount(); ++r) {
+        if (book_.page(r).date() == key) return true;
+    }
+    return false;
+}
+
 bool DayPages::canGo(Navigation to) const {
     if (recordCount() < 2) return false;
     const bool back = to == Navigation::Top || to == Navigation::Previous;
@@ -419,10 +427,7 @@ SaveResult DayPages::save() {
         }
         if (fault) return {SaveResult::Refused, p, fault};
     }
-    if (allBlank) {
-        changed_ = true;
-        return {SaveResult::Blank, 0, {}};
-    }
+    if (allBlank) return {hasPages(date_) ? SaveResult::Emptied : SaveResult::Blank, 0, {}};
     book_.removeDay(dateKey(date_));
     changed_ = true;
     if (auto truncated = appendPages()) return *truncated;
@@ -448,7 +453,6 @@ std::optional<SaveResult> DayPages::appendPages() {
         if (pg.continues) np.scoreLine += ',';
         np.memos = pg.memo;
         if (!book_.appendPage(np)) {
-            load();
             return SaveResult{SaveResult::Truncated, p,
                               dateText(date_) + std::to_string(p + 1) + day_pages_text::kCannotSaveFrom};
         }
@@ -484,7 +488,8 @@ bool DayPages::deleteDay(DeleteMethod method) {
 
 DateChangeResult DayPages::changeDate(Date to) {
     if (to == date_) return {};
-    if (inIndex(to)) {
+    // A date merely shown in the dialog is in the index without pages: free.
+    if (hasPages(to)) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "すでに %04d年 %02d月 %02d日の\n", to.year % 10000, to.month % 100,
                       to.day % 100);
@@ -497,7 +502,10 @@ DateChangeResult DayPages::changeDate(Date to) {
     date_ = to;
     findPosition();
     changed_ = true;
-    if (auto truncated = appendPages()) return {DateChangeResult::Truncated, truncated->message};
+    if (auto truncated = appendPages()) {
+        load();
+        return {DateChangeResult::Truncated, truncated->message};
+    }
     load();
     return {DateChangeResult::Changed, {}};
 }

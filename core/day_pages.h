@@ -88,7 +88,8 @@ struct SaveResult {
         Saved,      // the day was removed and its pages appended
         Refused,    // a page failed the checks; nothing was changed
         Blank,      // all pages blank; nothing was saved
-        Truncated,  // the book filled up; pages from `page` on were not saved
+        Emptied,    // all pages blank, but the book holds the day: nothing was saved
+        Truncated,  // the book filled up; pages from `page` on were not saved, the buffer keeps them
     } status = Saved;
     int page = 0;         // Refused: the page to select (0..4); Truncated: the first page not saved (0..4)
     std::string message;  // Refused: error box text; Truncated: warning box text
@@ -128,6 +129,8 @@ public:
     std::size_t position() const { return position_; }
     std::size_t recordCount() const { return book_.dateIndex().size(); }
     bool inIndex(Date date) const;
+    // The book holds page records of the date.
+    bool hasPages(Date date) const;
     bool canGo(Navigation to) const;
     // True when another date is now shown.
     bool go(Navigation to);
@@ -184,7 +187,7 @@ public:
     // Delete mode. WithDate needs a second date in the index (false otherwise).
     bool canDeleteWithDate() const { return recordCount() >= 2; }
     bool deleteDay(DeleteMethod method);
-    // Change-date mode: moves the shown day to another date without data.
+    // Change-date mode: moves the shown day to a date without page records.
     DateChangeResult changeDate(Date to);
     // Set once the book was changed; the window then marks it modified.
     bool changed() const { return changed_; }

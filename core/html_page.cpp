@@ -18,7 +18,7 @@ struct PageTexts {
         static const PageTexts texts = [] {
             auto sj = [](std::string_view utf8) { return utf8ToCp932(utf8).value_or(std::string()); };
             PageTexts t;
-            t.copyright = sj(std::string(product_text::kApplicationTitle) + " " + product_text::kMakerLine1);
+            t.copyright = sj(std::string(product_text::kApplicationTitle) + " " + product_text::kCopyrightLine);
             t.games = sj("Ｇ合計");
             t.date = sj("投球日");
             t.centre = sj("センター名");

@@ -11,4 +11,6 @@ inline constexpr const char* kMakerLine1 = "Copyright (C) ぱらみ";
 inline constexpr const char* kMakerLine2 = "ボウリングスコア管理ソフト";
 // The about box's last line: the licence of LICENSE.
 inline constexpr const char* kLicenceLine = "MIT License";
+// The copyright line of the pages the program writes, with its years.
+inline constexpr const char* kCopyrightLine = "Copyright (C) 2026 ぱらみ";
 }  // namespace pinzo::product_text

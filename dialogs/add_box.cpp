@@ -1,5 +1,7 @@
 #include "dialogs/add_box.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -7,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "dialogs/dialog_text.h"
@@ -116,6 +119,8 @@ TAddBox::TAddBox(const QString& caption, const std::vector<std::string>& lines, 
     for (const std::string& line : lines) text << fromCp932(line);
     connect(memo_, &QPlainTextEdit::textChanged, this, &TAddBox::MemoChange);
     memo_->setPlainText(text.join(QLatin1Char('\n')));
+    // Opened to go on writing: the caret after the last line.
+    memo_->moveCursor(QTextCursor::End);
     finishForm();
 }
 
@@ -135,12 +140,22 @@ void TAddBox::MemoChange() {
         qsizetype cut = shown[kLines].start;
         if (cut > 0 && text.at(cut - 1) == QLatin1Char('\n')) --cut;
         trimming_ = true;
+        // The caret stays where the user types: sent to the end, the next
+        // keys would run on at the end of line 8.
+        const int caret = memo_->textCursor().position();
         QTextCursor cursor(memo_->document());
         cursor.setPosition(static_cast<int>(cut));
         cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
         trimming_ = false;
-        memo_->moveCursor(QTextCursor::End);
+        // The box moves its caret once the key's own edit is done: put it
+        // back after that.
+        const int keep = std::min(caret, static_cast<int>(cut));
+        QTimer::singleShot(0, memo_, [memo = memo_, keep] {
+            QTextCursor kept = memo->textCursor();
+            kept.setPosition(std::min(keep, memo->document()->characterCount() - 1));
+            memo->setTextCursor(kept);
+        });
         QApplication::beep();
     }
     count_->setText(QStringLiteral("%1行").arg(std::min(shown.size(), static_cast<std::size_t>(kLines))));

@@ -49,6 +49,13 @@ QColor CalenderGrid::dayColour(Date d) {
 }
 
 void CalenderGrid::markMonth(int year, int month) {
+    // Above a month that starts on a Sunday the grid keeps a week of the
+    // month before; that row is hidden, so day 1 stands in the first row.
+    if (auto* view = findChild<QTableView*>()) {
+        const QAbstractItemModel* model = view->model();
+        for (int row = 1; row < model->rowCount(); ++row) view->setRowHidden(row, false);
+        view->setRowHidden(1, model->index(1, model->columnCount() - 1).data().toInt() > 7);
+    }
     setDateTextFormat(QDate(), QTextCharFormat());
     for (int day = 1; day <= daysInMonth(year, month); ++day) {
         QTextCharFormat format;

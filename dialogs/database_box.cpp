@@ -188,7 +188,7 @@ void TDataBaseBox::deleteCondition(Kind kind) {
         prompter().warning(u8(database_box_text::kSelectFirst));
         return;
     }
-    if (!prompter().confirm(u8(database_box_text::kDeleteQuestion))) return;
+    if (!prompter().confirmDiscard(u8(database_box_text::kDeleteQuestion))) return;
     for (int i = row; i + 1 < kConditions; ++i) {
         *lines[static_cast<std::size_t>(i)] = std::move(*lines[static_cast<std::size_t>(i + 1)]);
     }

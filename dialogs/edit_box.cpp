@@ -1,7 +1,10 @@
 #include "dialogs/edit_box.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -12,6 +15,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
+#include <QtMath>
 
 #include "core/name_list.h"
 #include "dialogs/number_edit.h"
@@ -28,6 +32,8 @@ constexpr int kMemoShownLines = 4;
 constexpr int kFullMemoExtra = 48;
 constexpr int kMemoMargin = 2;
 constexpr int kTabWidth = 70;
+constexpr int kNameColumns = 20;
+constexpr int kFullMemoLines = 8;
 
 QString utf8(const std::string& text) { return QString::fromStdString(text); }
 QString text(const char* utf8Text) { return QString::fromUtf8(utf8Text); }
@@ -129,6 +135,10 @@ void TEditBox::buildForm() {
         sp.setRetainSizeWhenHidden(true);
         w->setSizePolicy(sp);
     }
+    // The record panel keeps its width however many dates the index holds.
+    for (QLabel* number : {ui_->NumberLabel, ui_->TotalLabel})
+        number->setFixedWidth(number->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
+    ui_->ScoreTabControl->installEventFilter(this);
     const int cellWidth = ui_->EditMemo1->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 10;
     for (NumberEdit* cell : cells_) {
         cell->setFixedWidth(cellWidth);
@@ -142,6 +152,9 @@ void TEditBox::buildForm() {
     ui_->Average->setMinimumWidth(ui_->Average->fontMetrics().horizontalAdvance(QStringLiteral("300-10")) + 8);
 
     for (QComboBox* box : {ui_->CenterComboBox, ui_->EventComboBox}) {
+        // A long name scrolls in its box; it never widens the dialog.
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(kNameColumns);
         box->setCompleter(nullptr);
         box->setDuplicatesEnabled(true);
         box->installEventFilter(this);
@@ -173,8 +186,11 @@ void TEditBox::buildForm() {
     const int frame = memo->frameWidth();
     const int bar = memo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, memo->verticalScrollBar());
     memo->setFixedWidth(kMemoColumns * half + 2 * kMemoMargin + 2 * frame + bar);
-    memo->setFixedHeight(kMemoShownLines * fm.lineSpacing() + 2 * kMemoMargin + 2 * frame +
-                         (input_.fullMemo ? kFullMemoExtra : 0));
+    // The larger memo shows all eight lines, however tall the font's lines are.
+    const int shownHeight = kMemoShownLines * fm.lineSpacing();
+    const int lineHeight = qCeil(QFontMetricsF(memo->font()).lineSpacing());
+    const int fullHeight = std::max(shownHeight + kFullMemoExtra, kFullMemoLines * lineHeight + 2);
+    memo->setFixedHeight((input_.fullMemo ? fullHeight : shownHeight) + 2 * kMemoMargin + 2 * frame);
     memo->installEventFilter(this);
     connect(memo, &QPlainTextEdit::textChanged, this, [this] {
         enterEditing();
@@ -387,6 +403,7 @@ void TEditBox::leaveEditing() {
 // --- Fields ---
 
 void TEditBox::refuse(const QString& message, QWidget* field, std::function<void()> repair) {
+    ++refusals_;
     if (!inFocusChange_) {
         prompter().error(message);
         repair();
@@ -447,7 +464,7 @@ bool TEditBox::removeListedName(QComboBox* box, std::vector<std::string>& list) 
     const QString shown = box->currentText();
     const int at = findName(list, toCp932(shown));
     if (shown.isEmpty() || at < 0) return false;
-    if (prompter().confirm(shown + text(edit_box_text::kRemoveName))) {
+    if (prompter().confirmDiscard(shown + text(edit_box_text::kRemoveName))) {
         list.erase(list.begin() + at);
         fillNameBox(box, list, -1, QString());
         enterEditing();
@@ -571,23 +588,55 @@ bool TEditBox::saveDay() {
             focusFirstEmptyField();
             leaveEditing();
             return false;
-        case SaveResult::Truncated:
-            // Stays open so that the user sees which pages were kept.
-            displayPage();
+        case SaveResult::Emptied:
+            // Emptied pages would leave the day in the book: its removal is asked for.
+            if (!prompter().confirmDiscard(text(edit_box_text::kRemoveEmptiedDay))) {
+                focusFirstEmptyField();
+                return false;
+            }
+            pages_.deleteDay(DeleteMethod::DataOnly);
+            showRecord();
             leaveEditing();
-            prompter().warning(utf8(result.message));
+            return true;
+        case SaveResult::Truncated:
+            // What could not be saved stays on screen and goes to the
+            // clipboard, so that it can be kept elsewhere.
+            displayPage();
+            prompter().warning(utf8(result.message) + QLatin1Char('\n') + text(edit_box_text::kCopiedUnsaved));
+            copyDayText(true);
             return false;
         case SaveResult::Saved:
             break;
     }
-    if (input_.clipboardCopy) {
-        QStringList lines;
-        for (const std::string& line : pages_.dayText(input_.clipboardHeader, input_.clipboardFooter))
-            lines << fromCp932(line);
-        helpers_.copyAfterSave(lines, input_.clipboardVision);
-    }
+    if (input_.clipboardCopy) copyDayText(false);
     leaveEditing();
     return true;
+}
+
+void TEditBox::copyDayText(bool always) {
+    if (!always && !input_.clipboardCopy) return;
+    QStringList lines;
+    for (const std::string& line : pages_.dayText(input_.clipboardHeader, input_.clipboardFooter))
+        lines << fromCp932(line);
+    helpers_.copyAfterSave(lines, input_.clipboardVision);
+}
+
+bool TEditBox::keepTypedDay() { return editing_ && !prompter().confirmDiscard(text(edit_box_text::kDiscardTyped)); }
+
+void TEditBox::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel) && keepTypedDay()) {
+        event->accept();
+        return;
+    }
+    PlacedDialog::keyPressEvent(event);
+}
+
+void TEditBox::closeEvent(QCloseEvent* event) {
+    if (isVisible() && keepTypedDay()) {
+        event->ignore();
+        return;
+    }
+    PlacedDialog::closeEvent(event);
 }
 
 void TEditBox::deleteDay() {
@@ -640,6 +689,20 @@ bool TEditBox::eventFilter(QObject* watched, QEvent* event) {
         handler();
         inFocusChange_ = false;
     };
+
+    if (watched == ui_->ScoreTabControl && type == QEvent::MouseButtonPress && loaded_) {
+        // The field being edited is left before the page changes, so that
+        // its refusal speaks first and the page stays. The click may have
+        // taken the focus already: its refusal is then on its way.
+        if (pendingRefusals_ > 0) return true;
+        const int before = refusals_;
+        QWidget* field = focusWidget();
+        if (const int cell = cellIndex(field); cell >= 0)
+            EditMemoExit(cell);
+        else if (field == ui_->Memo)
+            MemoExit();
+        return refusals_ != before;
+    }
 
     if (const int cell = cellIndex(watched); cell >= 0) {
         if (type == QEvent::KeyPress) {

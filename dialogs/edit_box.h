@@ -43,6 +43,10 @@ inline constexpr const char* kChangeNotice =
     "※ 修正したいデータを表示させてから、\n    「修正」ボタンをクリックしてください...";
 inline constexpr const char* kRemoveName = " を削除します。\nよろしいですか？";
 inline constexpr const char* kLines = "行";
+inline constexpr const char* kDiscardTyped = "入力中のデータを破棄しますか？";
+inline constexpr const char* kCopiedUnsaved = "入力したスコアはクリップボードにコピーしました。";
+inline constexpr const char* kRemoveEmptiedDay =
+    "すべてのページが空になっています。\nこの日のスコアデータを削除しますか？";
 }  // namespace edit_box_text
 
 // The form's Tag: what OK does.
@@ -118,6 +122,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Esc and the close box ask before typed games are thrown away.
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildForm();
@@ -137,6 +144,10 @@ private:
     void pickName(QComboBox* box, std::vector<std::string>& list, int index);
     bool removeListedName(QComboBox* box, std::vector<std::string>& list);
     bool saveDay();
+    // The day text to the clipboard: after a save with the copy option, or always.
+    void copyDayText(bool always);
+    // True when the user keeps the typed day rather than discard it.
+    bool keepTypedDay();
     void deleteDay();
     void changeDay();
     // A refused field: the box, then the field's own repair. Inside a focus
@@ -159,6 +170,7 @@ private:
     bool suspended_ = false;  // arrow keys browse the names without reordering
     bool inFocusChange_ = false;
     int pendingRefusals_ = 0;
+    int refusals_ = 0;  // counts every refusal, to tell whether a field was taken
 };
 
 }  // namespace pinzo

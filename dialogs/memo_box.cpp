@@ -127,10 +127,8 @@ void TMemoBox::FindButtonClick() {
     const QString selected = edit_->textCursor().selectedText();
     if (!selected.isEmpty()) find_->setFindText(selected);
     if (!findPlaced_) {
-        find_->adjustSize();
         const QRect screen = (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->geometry();
-        find_->move(screen.x() + (screen.width() - find_->frameGeometry().width()) / 2,
-                    screen.y() + (screen.height() - find_->frameGeometry().height()) / 2);
+        find_->move(screen.x() + (screen.width() - kFindWidth) / 2, screen.y() + (screen.height() - kFindHeight) / 2);
         findPlaced_ = true;
     }
     find_->show();
@@ -157,7 +155,28 @@ bool TMemoBox::FindDialogFind() {
         edit_->verticalScrollBar()->setValue(std::max(0, line - visible / 2));
     }
     findButton_->setFocus();
+    keepFindClearOf(found);
     return true;
+}
+
+void TMemoBox::keepFindClearOf(const QTextCursor& found) {
+    if (!find_->isVisible()) return;
+    // The whole line of the match, in screen coordinates.
+    QTextCursor start(found);
+    start.setPosition(found.selectionStart());
+    const QRect first = edit_->cursorRect(start);
+    const QRect line(edit_->viewport()->mapToGlobal(QPoint(0, first.top())),
+                     QSize(edit_->viewport()->width(), first.height()));
+    const QRect frame = find_->frameGeometry();
+    if (frame.intersects(line)) {
+        const QRect screen = (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+        const int below = line.bottom() + 1;
+        const int above = line.top() - frame.height();
+        const int top = below + frame.height() <= screen.bottom() + 1 ? below : std::max(screen.top(), above);
+        find_->move(frame.left(), top);
+    }
+    // The focus went back to the list; the find box stays over it.
+    find_->raise();
 }
 
 }  // namespace pinzo

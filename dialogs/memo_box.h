@@ -3,6 +3,7 @@
 // with a forward search.
 
 #include <QDialog>
+#include <QTextCursor>
 #include <vector>
 
 #include "core/memo_list.h"
@@ -43,6 +44,9 @@ class TMemoBox : public PlacedDialog {
     Q_OBJECT
 public:
     static constexpr const char* kNotFound = "検索できませんでした...";
+    // The find box's first place is worked out for a box of this size.
+    static constexpr int kFindWidth = 486;
+    static constexpr int kFindHeight = 128;
 
     // rows: the score list's rows in their shown order (the selected ones,
     // or all when none is selected). The book must outlive the dialog.
@@ -65,6 +69,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Moves the find box off the match's line when it covers it.
+    void keepFindClearOf(const QTextCursor& found);
+
     std::vector<MemoRow> rows_;
     const ScoreBook& book_;
     bool built_ = false;

@@ -1,10 +1,12 @@
 #include "dialogs/number_edit.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include <algorithm>
 
@@ -17,8 +19,34 @@ QString rangeMessage(int minimum, int maximum) {
            QString::number(maximum) + QStringLiteral(" まで ) を入力してください。");
 }
 
+QString asciiDigits(QString text) {
+    for (QChar& c : text) {
+        if (c >= QChar(0xFF10) && c <= QChar(0xFF19)) c = QChar(u'0' + (c.unicode() - 0xFF10));
+    }
+    return text;
+}
+
+namespace {
+
+bool isDigit(QChar c) { return (c >= u'0' && c <= u'9') || (c >= QChar(0xFF10) && c <= QChar(0xFF19)); }
+
+// Whatever way the text arrives (keys, paste, setText), full-width digits
+// are stored as ASCII ones; nothing is refused here, the range check speaks.
+class DigitWidth : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        input = asciiDigits(input);
+        return Acceptable;
+    }
+};
+
+}  // namespace
+
 NumberEdit::NumberEdit(QWidget* parent) : QLineEdit(parent) {
     setInputMethodHints(Qt::ImhDigitsOnly);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setValidator(new DigitWidth(this));
     setAlignment(Qt::AlignRight);
 }
 
@@ -31,7 +59,7 @@ void NumberEdit::setRange(int minimum, int maximum) {
 
 int NumberEdit::value() const {
     bool ok = false;
-    const int v = text().toInt(&ok);
+    const int v = asciiDigits(text()).toInt(&ok);
     return ok ? v : -1;
 }
 
@@ -54,7 +82,7 @@ void NumberEdit::keyPressEvent(QKeyEvent* event) {
     const QString t = event->text();
     const bool control = t.isEmpty() || t.at(0).category() == QChar::Other_Control ||
                          event->matches(QKeySequence::SelectAll) || event->modifiers().testFlag(Qt::ControlModifier);
-    if (!control && !(t.size() == 1 && t.at(0) >= QLatin1Char('0') && t.at(0) <= QLatin1Char('9'))) {
+    if (!control && !(t.size() == 1 && isDigit(t.at(0)))) {
         QApplication::beep();
         event->accept();
         return;
@@ -90,6 +118,37 @@ void NumberEdit::focusOutEvent(QFocusEvent* event) {
         checking_ = false;
         if (inRange) emit leftInRange(value());
     });
+}
+
+bool NumberEdit::event(QEvent* event) {
+    // QLineEdit turns input methods back on when it becomes editable again.
+    switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::ReadOnlyChange:
+        case QEvent::EnabledChange:
+            setAttribute(Qt::WA_InputMethodEnabled, false);
+            break;
+        default:
+            break;
+    }
+    return QLineEdit::event(event);
+}
+
+void NumberEdit::inputMethodEvent(QInputMethodEvent* event) {
+    // Only a committed number gets in; composing text is never shown.
+    QString digits;
+    const QString commit = event->commitString();
+    for (const QChar c : commit) {
+        if (isDigit(c)) digits += c;
+    }
+    if (digits.size() != commit.size()) QApplication::beep();
+    if (!digits.isEmpty()) insert(digits);
+    event->accept();
+}
+
+QVariant NumberEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImEnabled) return false;
+    return QLineEdit::inputMethodQuery(query);
 }
 
 void NumberEdit::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,8 @@
 #pragma once
 // The number fields of the dialogs: digits only, the whole text selected on
-// entry, and a range check when the field is left.
+// entry, and a range check when the field is left. Input methods stay off
+// here (Mozc and others ignore the digits-only hint), and full-width digits
+// that arrive anyway, by a paste or a commit, count as digits.
 
 #include <QLineEdit>
 
@@ -32,6 +34,8 @@ public:
     // Leaving the field checks its range, except towards the dialog's
     // "キャンセル" button.
     void checkOnLeave(Prompter* prompter, QWidget* cancelButton);
+    // Tells the input method that it has nothing to do here.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 signals:
     // The field was left with a number in its range.
@@ -42,6 +46,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     int minimum_ = 0;
@@ -75,5 +81,7 @@ private:
 };
 
 QString rangeMessage(int minimum, int maximum);
+// "１８０" becomes "180"; every other character stays as it is.
+QString asciiDigits(QString text);
 
 }  // namespace pinzo

@@ -49,7 +49,14 @@ void TSplashBox::showFor(int milliseconds) {
     setAttribute(Qt::WA_DeleteOnClose);
     show();
     raise();
-    QTimer::singleShot(milliseconds, this, &QWidget::close);
+    QTimer::singleShot(milliseconds, this, [this] {
+        timeUp_ = true;
+        close();
+    });
+}
+
+void TSplashBox::reject() {
+    if (timeUp_) QDialog::reject();
 }
 
 }  // namespace pinzo

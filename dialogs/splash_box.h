@@ -21,6 +21,12 @@ public:
     // Shows the greeting on top, closes and deletes it after milliseconds
     // without holding anything up.
     void showFor(int milliseconds);
+
+    // Neither the close box nor Esc closes the greeting; its time does.
+    void reject() override;
+
+private:
+    bool timeUp_ = false;
 };
 
 }  // namespace pinzo

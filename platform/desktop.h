@@ -3,6 +3,7 @@
 // see what would be copied or opened.
 
 #include <QString>
+#include <QStringList>
 
 namespace pinzo {
 
@@ -14,6 +15,13 @@ public:
     virtual bool open(const QString& target);
     // False only when the system says there is no connection.
     virtual bool online();
+
+protected:
+    // A web address goes to the system as built, byte for byte: a URL class
+    // would rewrite "%31" as "1" and "%7E" as "~", and some sites tell them apart.
+    virtual bool openAddress(const QString& address);
+    // Starts a program without waiting for it.
+    virtual bool startDetached(const QString& program, const QStringList& arguments);
 };
 
 }  // namespace pinzo

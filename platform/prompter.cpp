@@ -46,6 +46,11 @@ bool MessageBoxPrompter::confirm(const QString& text) {
                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
+bool MessageBoxPrompter::confirmDiscard(const QString& text) {
+    return ask(parent_, BoxIcon::Question, QStringLiteral("確認"), text + kIdeographicSpace,
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
 bool MessageBoxPrompter::retryCancel(const QString& text, const QString& caption) {
     return ask(parent_, BoxIcon::Stop, caption, text, QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry) ==
            QMessageBox::Retry;

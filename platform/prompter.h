@@ -22,6 +22,9 @@ public:
     virtual void warning(const QString& text) = 0;
     // Caption "確認", question icon, Yes and No; true on Yes.
     virtual bool confirm(const QString& text) = 0;
+    // The same box with No the default: for a question whose Yes throws
+    // data away, so that a reflexive Enter keeps it.
+    virtual bool confirmDiscard(const QString& text) = 0;
     // Stop icon, Retry and Cancel; true on Retry.
     virtual bool retryCancel(const QString& text, const QString& caption) = 0;
     // Yes, No and Cancel with the given caption and icon.
@@ -42,6 +45,7 @@ public:
     void error(const QString& text) override;
     void warning(const QString& text) override;
     bool confirm(const QString& text) override;
+    bool confirmDiscard(const QString& text) override;
     bool retryCancel(const QString& text, const QString& caption) override;
     Answer yesNoCancel(const QString& text, const QString& caption, BoxIcon icon) override;
     bool yesNo(const QString& text, const QString& caption, BoxIcon icon, bool defaultNo) override;

@@ -134,6 +134,7 @@ private slots:
             {QStringLiteral("NewFileAction"), QStringLiteral("Ctrl+N")},
             {QStringLiteral("OpenFileAction"), QStringLiteral("Ctrl+O")},
             {QStringLiteral("SaveFileAction"), QStringLiteral("Ctrl+S")},
+            {QStringLiteral("AddDataAction"), QStringLiteral("Ctrl+E")},
             {QStringLiteral("HelpF1Action"), QStringLiteral("F1")},
             {QStringLiteral("CBCopyAction"), QStringLiteral("Ctrl+C")},
             {QStringLiteral("CloseAction"), QStringLiteral("Ctrl+Q")},  // as desktop programs quit

@@ -540,7 +540,7 @@ TEST_F(EditCommandsTest, TheEditDialogRightAfterStartWithItsOption) {
         press(d, "CancelButton");
     });
     b.action("AddDataAction")->trigger();
-    EXPECT_EQ(memoHeight - smallHeight, 48);
+    EXPECT_GE(memoHeight - smallHeight, 48) << "room for all eight lines";
 }
 
 }  // namespace

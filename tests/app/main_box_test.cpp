@@ -317,7 +317,7 @@ TEST_F(MainBoxTest, ALoadErrorOffersRetryThenCancelLeavesAnEmptyBook) {
     EXPECT_TRUE(b.scoreFilePath().isEmpty());
     EXPECT_TRUE(b.book().empty());
     EXPECT_EQ(b.windowTitle(), q("ピンゾー Ver.4.50"));
-    EXPECT_FALSE(b.action("SaveFileAction")->isEnabled());
+    EXPECT_TRUE(b.action("SaveFileAction")->isEnabled()) << "a new book: 上書き保存 asks for a name";
 }
 
 TEST_F(MainBoxTest, TabsChangedByKeysRunTheHandler) {
@@ -386,6 +386,7 @@ TEST_F(MainBoxTest, SavePromptWithoutAFileName) {
     EXPECT_FALSE(b.closeRequest());
     EXPECT_EQ(files.saveAsked, 1);
     EXPECT_EQ(prompter.boxes.back().text, q("データを破棄して終了しますか？"));
+    EXPECT_TRUE(prompter.boxes.back().defaultNo) << "a reflexive Enter keeps the data";
     prompter.answers = {1};
     EXPECT_TRUE(b.closeRequest()) << "Yes discards";
 
@@ -393,6 +394,20 @@ TEST_F(MainBoxTest, SavePromptWithoutAFileName) {
     prompter.answers = {0};
     EXPECT_FALSE(b.closeRequest());
     EXPECT_EQ(prompter.boxes.back().text, q("終了してもよろしいですか？"));
+}
+
+TEST_F(MainBoxTest, SaveOnANewBookAsksForAName) {
+    TMainBox& b = start();
+    ASSERT_TRUE(b.document().path().isEmpty());
+    QAction* save = b.action("SaveFileAction");
+    EXPECT_TRUE(save->isEnabled());
+    b.setModified(true);
+    files.save = QString::fromStdString((dir / "work" / "new.txt").string());
+    save->trigger();  // Ctrl+S
+    EXPECT_EQ(files.saveAsked, 1);
+    EXPECT_FALSE(b.modified());
+    EXPECT_TRUE(fs::exists(dir / "work" / "new.txt"));
+    EXPECT_EQ(b.windowTitle(), q("ピンゾー Ver.4.50 - new.txt"));
 }
 
 TEST_F(MainBoxTest, SavingWritesTheFileAndClearsTheModifiedFlag) {
@@ -585,6 +600,32 @@ TEST_F(MainBoxTest, ChartSettingsRunTheNeededPasses) {
     b.applyChartSettings(dialog.chart(), dialog.chartColours());
     EXPECT_FALSE(b.scoreFileSettings().Chart.AvgMonthly);
     EXPECT_EQ(memoLines(), b.scoreListModel()->rowCount()) << "one line a row once the list pass ran again";
+
+    // Both the point step and the monthly choice in one OK: the list pass too.
+    TChartBox both(b.scoreFileSettings().Chart, b.scoreFileSettings().ChartColor, {}, prompter, &b);
+    both.findChild<QCheckBox*>(q("AvgMonthlyCheckBox"))->setChecked(true);
+    const bool step = b.scoreFileSettings().Chart.PointStep;
+    both.findChild<QRadioButton*>(q(step ? "PointStepRadioGroupItem1" : "PointStepRadioGroupItem0"))->setChecked(true);
+    ASSERT_TRUE(both.OkButtonClick());
+    b.applyChartSettings(both.chart(), both.chartColours());
+    ASSERT_NE(b.scoreFileSettings().Chart.PointStep, step);
+    EXPECT_EQ(memoLines(), 12) << "month lines again";
+}
+
+TEST_F(MainBoxTest, TheAllGamesAverageMarkersTakeTheLinesColour) {
+    TMainBox& b = startOnSampleNovember();
+    auto* chart = test::child<ChartWidget>(b, "AvgChart");
+    // An invalid marker colour draws the markers in the series colour.
+    const auto markerFill = [chart] {
+        const ChartSeries& s = chart->series(0);
+        return s.markerColor.isValid() ? s.markerColor : s.color;
+    };
+    EXPECT_EQ(markerFill(), QColor(Qt::red)) << "the automatic colour";
+    ChartColorSettings chosen = b.scoreFileSettings().ChartColor;
+    chosen.AvgGamesColor = colours::Navy;
+    b.applyChartSettings(b.scoreFileSettings().Chart, chosen);
+    EXPECT_EQ(markerFill(), QColor(0, 0, 128));
+    EXPECT_EQ(chart->series(0).color, QColor(0, 0, 128));
 }
 
 TEST_F(MainBoxTest, TheHistoryMenuWithoutEntries) {
@@ -981,6 +1022,23 @@ TEST_F(MainBoxTest, TargetActionStoresOnlyOnOk) {
     b.action("TargetAction")->trigger();
     EXPECT_EQ(b.scoreFileSettings().Target, (TargetSettings{200, 30, 200})) << "the close box keeps the target";
     EXPECT_EQ(b.programSettings().Position.Target, (DialogPosition{70, 80})) << "but stores the place";
+}
+
+TEST_F(MainBoxTest, ATargetSetIsKeptWhenAnotherBookIsOpenedUnsaved) {
+    TMainBox& b = startOnSampleNovember();
+    ASSERT_TRUE(b.modified());
+    runner.scripts.push_back([](QDialog& dialog) {
+        test::child<NumberEdit>(dialog, "TargetScoreEditMemo")->setText(q("210"));
+        test::press(dialog, "OkButton");
+    });
+    b.action("TargetAction")->trigger();
+    ASSERT_EQ(b.scoreFileSettings().Target.TargetScore, 210);
+    copySample(dir / "work" / "other.txt");
+    files.open = QString::fromStdString((dir / "work" / "other.txt").string());
+    prompter.answers = {0};  // the book is not saved
+    b.action("OpenFileAction")->trigger();
+    ASSERT_EQ(b.document().path(), files.open);
+    EXPECT_EQ(b.scoreFileSettings().Target.TargetScore, 210);
 }
 
 TEST_F(MainBoxTest, DataAndTargetNeedGamesInTheView) {

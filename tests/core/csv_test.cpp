@@ -181,6 +181,7 @@ TEST(CsvImport, RefusalsNameTheLineAndTheProgramsMessage) {
         {"no centre", kHeader + "2026/02/01,1,,B,100\r\n", {"2行目: センター名を入力してください。"}},
         {"no event", kHeader + "2026/02/01,1,A,,100\r\n", {"2行目: イベント名を入力してください。"}},
         {"no game", kHeader + "2026/02/01,1,A,B,,,,,,,,,,,memo\r\n", {"2行目: スコアを入力してください。"}},
+        {"a day the book has, emptied", kHeader + "2026/01/10,1,,,\r\n", {"2行目: スコアを入力してください。"}},
         {"game out of range", kHeader + "2026/02/01,1,A,B,100,301\r\n",
          {"2行目: 正しい数値 ( 0 から 300 まで ) を入力してください。"}},
         {"game not a number", kHeader + "2026/02/01,1,A,B,1e2\r\n",

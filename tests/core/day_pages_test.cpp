@@ -363,8 +363,23 @@ TEST(DayPagesSave, ChecksWithTheirMessages) {
         EXPECT_EQ(r.page, c.page) << c.what;
         EXPECT_EQ(r.message, c.message) << c.what;
         EXPECT_EQ(book.pageCount(), c.status == SaveResult::Saved ? 1 : 0) << c.what;
-        EXPECT_EQ(pages.changed(), c.status != SaveResult::Refused) << c.what;
+        // Nothing saved is no change: the book is not marked modified.
+        EXPECT_EQ(pages.changed(), c.status == SaveResult::Saved) << c.what;
     }
+}
+
+TEST(DayPagesSave, AShownDayEmptiedIsNoBlankPage) {
+    ScoreBook book = bookOf({{"20240501", "A", "B", "150,160"}});
+    const std::string before = scoreFileBytes(book);
+    DayPages pages(book);
+    pages.open({2024, 5, 1});
+    pages.setCentre(0, "");
+    pages.setEvent(0, "");
+    ASSERT_FALSE(pages.setGame(0, 1, ""));
+    ASSERT_FALSE(pages.setGame(0, 0, ""));
+    EXPECT_EQ(pages.save().status, SaveResult::Emptied);
+    EXPECT_EQ(scoreFileBytes(book), before);
+    EXPECT_FALSE(pages.changed());
 }
 
 TEST(DayPagesSave, AMiddleDayMovesToTheEndByteForByte) {
@@ -411,9 +426,9 @@ TEST(DayPagesSave, TheBookHoldsAtMost59999LinesBeforeAPage) {
     EXPECT_EQ(r.message, "2024年 05月 01日の\n2ページ以降のスコアは保存できません。");
     EXPECT_EQ(book.lineCount(), kMaxLines);
     EXPECT_TRUE(pages.changed());
-    // The buffer now shows what the book holds.
-    EXPECT_EQ(pages.loadedPages(), 1);
-    EXPECT_EQ(pages.page(1).gameText(0), "");
+    // The buffer keeps what was typed, saved or not.
+    EXPECT_EQ(pages.page(1).gameText(0), "200");
+    EXPECT_TRUE(pages.page(0).continues);
 
     // Full: a new date saves nothing at all.
     pages.open({2024, 5, 2});
@@ -498,6 +513,18 @@ TEST(DayPagesChangeDate, RefusedOntoADateWithDataAndDoneOtherwise) {
     EXPECT_TRUE(pages.page(0).continues);
     EXPECT_EQ(pages.page(0).memo, (std::vector<std::string>{"memo"}));
     EXPECT_TRUE(pages.changed());
+}
+
+TEST(DayPagesChangeDate, ADateOnlyShownBeforeIsFree) {
+    ScoreBook book = bookOf({{"20240502", "A", "B", "170"}, {"20240503", "C", "D", "180"}});
+    DayPages pages(book);
+    pages.open({2024, 5, 20});  // shown once, nothing typed: in the index now
+    pages.open({2024, 5, 2});
+    ASSERT_TRUE(pages.inIndex({2024, 5, 20}));
+    EXPECT_EQ(pages.changeDate({2024, 5, 20}).status, DateChangeResult::Changed);
+    EXPECT_EQ(book.dateIndex().entries(), (std::vector<std::string>{"202405031", "202405200"}));
+    EXPECT_EQ(pages.position(), 1u);
+    EXPECT_EQ(scoreFileBytes(book), fileBytes({{"20240503", "C", "D", "180"}, {"20240520", "A", "B", "170"}}));
 }
 
 TEST(DayPagesDayText, TwoPageChainWithHeaderFooterAndMemos) {

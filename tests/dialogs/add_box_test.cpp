@@ -118,6 +118,17 @@ TEST(AddBox, ANinthLineIsRemoved) {
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8"));
     EXPECT_EQ(label(box, "CountLabel"), QStringLiteral("8行"));
 
+    // A line broken in the middle pushes the eighth out; the caret stays
+    // on the new line instead of running on at the end of line 8.
+    memo->setPlainText(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8"));
+    QTextCursor at = memo->textCursor();
+    at.setPosition(5);  // after "3"
+    memo->setTextCursor(at);
+    QTest::keyClick(memo, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(memo, QStringLiteral("x"));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("1\n2\n3\nx\n4\n5\n6\n7"));
+
     // Pasted text keeps its first eight lines; a long eighth line counts
     // as the lines it fills.
     memo->setPlainText(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n") + QString(75, QLatin1Char('x')) + QStringLiteral("\n10"));
@@ -147,6 +158,18 @@ TEST(AddBox, EnteringTheBoxPutsTheCaretAtTheEnd) {
     memo->moveCursor(QTextCursor::Start);
     memo->setFocus();
     EXPECT_EQ(memo->textCursor().position(), 6);
+}
+
+TEST(AddBox, OpensWithTheCaretAtTheEnd) {
+    Fixture f;
+    TAddBox box(QStringLiteral("定型文の編集"), {"abc", "de"}, {}, f.prompter);
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    auto* memo = child<QPlainTextEdit>(box, "Memo");
+    EXPECT_EQ(memo->textCursor().position(), 6);
+    QTest::keyClicks(memo, QStringLiteral("f"));
+    EXPECT_EQ(box.lines(), (std::vector<std::string>{"abc", "def"}));
 }
 
 }  // namespace

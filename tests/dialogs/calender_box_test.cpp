@@ -76,6 +76,28 @@ TEST(CalenderBox, AMonthStartingOnSaturdayStartsInTheLastColumn) {
     EXPECT_EQ(last.column(), 0);
 }
 
+TEST(CalenderBox, AMonthStartingOnSundayStartsInTheFirstRow) {
+    Fixture f;
+    TCalenderBox box({2008, 6, 10}, {}, f.prompter);  // 1 June 2008 is a Sunday
+    box.show();
+    const auto firstShownRow = [&box] {
+        const QModelIndex first = cellOf(box, 1);
+        int shown = 0;
+        for (int row = 1; row < first.row(); ++row) shown += view(box)->isRowHidden(row) ? 0 : 1;
+        EXPECT_EQ(first.column(), 0);
+        return shown + 1;
+    };
+    EXPECT_EQ(firstShownRow(), 1);
+    EXPECT_EQ(view(box)->rowViewportPosition(cellOf(box, 1).row()),
+              view(box)->rowViewportPosition(0) + view(box)->rowHeight(0));
+    // Another month shows its first row again.
+    test::press(box, "NextSpeedButton");  // 1 July 2008 is a Tuesday
+    EXPECT_EQ(cellOf(box, 1).column(), 2);
+    EXPECT_FALSE(view(box)->isRowHidden(1));
+    box.grid()->setCurrentPage(2015, 2);  // Sunday again, 28 days
+    EXPECT_TRUE(view(box)->isRowHidden(1));
+}
+
 TEST(CalenderBox, SundaysAndHolidaysRedSaturdaysBlue) {
     Fixture f;
     struct Case {

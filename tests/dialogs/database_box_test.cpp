@@ -395,6 +395,8 @@ TEST(DataBaseBox, DeletingMovesTheLinesBelowUp) {
         for (std::size_t i = 0; i < c.boxes.size(); ++i) {
             EXPECT_EQ(f.prompter.boxes[i].kind, q(c.boxes[i].first)) << c.what;
             EXPECT_EQ(f.prompter.boxes[i].text, q(c.boxes[i].second)) << c.what;
+            // A question whose Yes removes an item has No as its default.
+            EXPECT_EQ(f.prompter.boxes[i].defaultNo, f.prompter.boxes[i].kind == "confirm") << c.what;
         }
         // The working copy follows at once: another tab and back shows it.
         child<QTabBar>(*box, "DataBaseTabControl")->setCurrentIndex(7);

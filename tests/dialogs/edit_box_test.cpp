@@ -9,9 +9,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -358,6 +361,31 @@ TEST(EditBox, EntersADayAndOkAppendsIt) {
     EXPECT_TRUE(f.prompter.boxes.empty());
 }
 
+TEST(EditBox, GamesCommittedByAnInputMethodAreSaved) {
+    Fixture f;
+    auto box = f.open({2024, 5, 4});
+    enterNames(*box, "中央ボウル", "練習");
+    const char* const games[] = {"１８９", "２０１", "９５"};
+    for (int g = 0; g < 3; ++g) {
+        auto* cell = child<NumberEdit>(*box, kCells[g]);
+        EXPECT_FALSE(cell->testAttribute(Qt::WA_InputMethodEnabled)) << g;
+        cell->clear();
+        QInputMethodEvent e;
+        e.setCommitString(QString::fromUtf8(games[g]));
+        QApplication::sendEvent(cell, &e);
+        box->EditMemoExit(g);
+    }
+    EXPECT_EQ(shown(*box, "SubTotal1"), "485");
+    // The names and the memo keep the input method the user had on.
+    EXPECT_TRUE(child<QComboBox>(*box, "CenterComboBox")->lineEdit()->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_TRUE(child<QComboBox>(*box, "EventComboBox")->lineEdit()->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_TRUE(child<QPlainTextEdit>(*box, "Memo")->testAttribute(Qt::WA_InputMethodEnabled));
+    test::press(*box, "OkButton");
+    EXPECT_TRUE(f.prompter.boxes.empty()) << errors(f.prompter).join(" ").toStdString();
+    EXPECT_EQ(scoreFileBytes(f.book),
+              bookBytes({kTwoDays[0], kTwoDays[1], {"20240504", "中央ボウル", "練習", "189,201, 95"}}));
+}
+
 TEST(EditBox, ContinuousInputSavesAndStaysOpen) {
     Fixture f;
     auto box = f.open({2024, 5, 1});
@@ -378,6 +406,7 @@ TEST(EditBox, ContinuousInputSavesAndStaysOpen) {
     EXPECT_TRUE(blank->isVisible());
     EXPECT_EQ(scoreFileBytes(g.book), g.before);
     EXPECT_EQ(blank->focusWidget(), child<QWidget>(*blank, "CenterComboBox"));
+    EXPECT_FALSE(blank->editResult().changed);
 }
 
 TEST(EditBox, RefusedCellsSayWhy) {
@@ -472,11 +501,62 @@ TEST(EditBox, TheMemoHoldsSeventyTwoColumnsALine) {
     box->MemoExit();
     EXPECT_EQ(box->pages().page(0).memo, (std::vector<std::string>{std::string(72, 'a'), "a"}));
 
-    // The larger memo is 48 pixels higher.
+    // The larger memo is at least 48 pixels higher and shows all eight lines.
     Fixture g;
     g.input.fullMemo = true;
     auto full = g.open({2024, 5, 4});
-    EXPECT_EQ(child<QWidget>(*full, "Memo")->height(), memo->height() + 48);
+    auto* big = child<QPlainTextEdit>(*full, "Memo");
+    EXPECT_GE(big->height(), memo->height() + 48);
+    big->setPlainText("1\n2\n3\n4\n5\n6\n7\n8");
+    EXPECT_EQ(big->verticalScrollBar()->maximum(), 0) << "no line hidden";
+}
+
+TEST(EditBox, LongNamesAndManyDatesNeverWidenTheDialog) {
+    Fixture f;
+    auto usual = f.open({2024, 5, 1});
+    usual->adjustSize();
+    const int width = usual->width();
+    const int recordWidth = child<QWidget>(*usual, "RecordPanel")->width();
+
+    Fixture g;
+    const std::string longName(300, 'W');
+    g.input.centres.insert(g.input.centres.begin(), longName);
+    g.input.events.insert(g.input.events.begin(), longName);
+    DateIndex index;
+    std::vector<std::string> lines;
+    for (int d = 0; d < 1200; ++d) index.append(std::to_string(Date{2000, 1, 1}.number() + d) + "0");
+    g.book.assign(std::move(lines), std::move(index));
+    auto box = g.open({2000, 1, 1});
+    child<QComboBox>(*box, "CenterComboBox")->setEditText(QString::fromStdString(longName));
+    box->CenterComboBoxExit();
+    box->adjustSize();
+    EXPECT_EQ(record(*box), "1/1200");
+    EXPECT_EQ(box->width(), width);
+    EXPECT_EQ(child<QWidget>(*box, "RecordPanel")->width(), recordWidth);
+}
+
+TEST(EditBox, AnOutOfRangeGameIsRefusedBeforeThePageChanges) {
+    Fixture f;
+    auto box = f.open({2024, 5, 1});
+    box->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(box.get()));
+    auto* tabs = child<QTabBar>(*box, "ScoreTabControl");
+    auto* cell = child<NumberEdit>(*box, "EditMemo4");
+    cell->setFocus();
+    cell->setText("301");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(errors(f.prompter), QStringList("error:正しい数値 ( 0 から 300 まで ) を入力してください。"));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(box->focusWidget(), cell);
+    EXPECT_EQ(cell->text(), "301");
+
+    cell->setText("201");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_EQ(box->pages().page(0).gameText(3), "201");
+    EXPECT_EQ(f.prompter.boxes.size(), 1u);
 }
 
 TEST(EditBox, AChainedPageNumbersOnAndInheritsTheNames) {
@@ -548,6 +628,7 @@ TEST(EditBox, NameBoxesKeepTheirListsInOrder) {
     EXPECT_EQ(f.prompter.boxes.size(), 2u);
     EXPECT_EQ(f.prompter.boxes[0].text, "B を削除します。\nよろしいですか？");
     EXPECT_EQ(f.prompter.boxes[0].kind, "confirm");
+    EXPECT_TRUE(f.prompter.boxes[0].defaultNo);
 
     // Enter moves on instead of pressing OK.
     centre->setFocus();
@@ -702,7 +783,7 @@ TEST(EditBox, ChangeDateModeMovesTheDayUnlessTheDateHasData) {
     EXPECT_TRUE(box->editResult().changed);
 }
 
-TEST(EditBox, AFullBookKeepsThePagesThatFitAndStaysOpen) {
+TEST(EditBox, AFullBookKeepsWhatWasTypedOnScreenAndOnTheClipboard) {
     Fixture f(std::vector<Record>{});
     std::vector<std::string> lines;
     for (int r = 0; r < kMaxPages - 1; ++r) {
@@ -712,7 +793,6 @@ TEST(EditBox, AFullBookKeepsThePagesThatFitAndStaysOpen) {
     DateIndex index;
     index.append("200001015");
     f.book.assign(std::move(lines), std::move(index));
-    f.input.clipboardCopy = true;
     auto box = f.open({2024, 6, 1});
     for (int p = 0; p < 2; ++p) {
         child<QTabBar>(*box, "ScoreTabControl")->setCurrentIndex(p);
@@ -720,13 +800,72 @@ TEST(EditBox, AFullBookKeepsThePagesThatFitAndStaysOpen) {
         enterGame(*box, 0, "150");
     }
     test::press(*box, "OkButton");
-    EXPECT_EQ(errors(f.prompter), QStringList("warning:2024年 06月 01日の\n2ページ以降のスコアは保存できません。"));
+    EXPECT_EQ(errors(f.prompter), QStringList("warning:2024年 06月 01日の\n2ページ以降のスコアは保存できません。\n"
+                                              "入力したスコアはクリップボードにコピーしました。"));
     EXPECT_TRUE(box->isVisible());
-    EXPECT_FALSE(box->editing());
+    EXPECT_TRUE(box->editing());
     EXPECT_TRUE(box->editResult().changed);
     EXPECT_EQ(f.book.lineCount(), kMaxLines);
-    EXPECT_EQ(tabCaptions(*box).mid(0, 2), QStringList({"１ページ *", "２ページ  "}));
-    EXPECT_TRUE(f.helpers.copies.empty());
+    EXPECT_EQ(tabCaptions(*box).mid(0, 2), QStringList({"１ページ *", "２ページ *"}));
+    // Copied although the copy option is off: the clipboard is the way out.
+    ASSERT_EQ(f.helpers.copies.size(), 1u);
+    EXPECT_EQ(f.helpers.copies[0].first.mid(0, 3),
+              QStringList({"中央ボウル 練習", " 1   2   3  小計  4   5   6  小計  7   8   9  小計 合計 Avg.",
+                           "150 --- ---  150 --- --- ---  --- --- --- ---  ---  150 150"}));
+}
+
+TEST(EditBox, EscAndTheCloseBoxAskBeforeTypedGamesAreThrownAway) {
+    const struct {
+        const char* way;
+        void (*leave)(TEditBox&);
+    } ways[] = {
+        {"Esc", [](TEditBox& b) { QTest::keyClick(&b, Qt::Key_Escape); }},
+        {"close box", [](TEditBox& b) { b.close(); }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        Fixture f;
+        auto box = f.open({2024, 5, 4});
+        w.leave(*box);  // nothing typed: no question
+        EXPECT_FALSE(box->isVisible());
+        EXPECT_TRUE(f.prompter.boxes.empty());
+
+        box = f.open({2024, 5, 4});
+        enterGame(*box, 0, "180");
+        f.prompter.answers = {0, 1};
+        w.leave(*box);
+        ASSERT_EQ(f.prompter.boxes.size(), 1u);
+        EXPECT_EQ(f.prompter.boxes[0].text, "入力中のデータを破棄しますか？");
+        EXPECT_EQ(f.prompter.boxes[0].kind, "confirm");
+        EXPECT_TRUE(f.prompter.boxes[0].defaultNo);
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(child<NumberEdit>(*box, "EditMemo1")->text(), "180");
+        w.leave(*box);
+        EXPECT_FALSE(box->isVisible());
+        EXPECT_EQ(box->result(), QDialog::Rejected);
+        EXPECT_EQ(scoreFileBytes(f.book), f.before);
+    }
+}
+
+TEST(EditBox, OkOnAnEmptiedDayAsksToRemoveIt) {
+    Fixture f;
+    auto box = f.open({2024, 5, 1});
+    enterNames(*box, "", "");
+    for (int g = 2; g >= 0; --g) enterGame(*box, g, "");
+    f.prompter.answers = {0};
+    test::press(*box, "OkButton");
+    ASSERT_EQ(f.prompter.boxes.size(), 1u);
+    EXPECT_EQ(f.prompter.boxes[0].text, "すべてのページが空になっています。\nこの日のスコアデータを削除しますか？");
+    EXPECT_TRUE(f.prompter.boxes[0].defaultNo);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(scoreFileBytes(f.book), f.before);
+    EXPECT_FALSE(box->editResult().changed);
+
+    f.prompter.answers = {1};
+    test::press(*box, "OkButton");
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(scoreFileBytes(f.book), bookBytes({kTwoDays[1]}));
+    EXPECT_TRUE(box->editResult().changed);
 }
 
 TEST(EditBox, TheDayTextGoesToTheClipboardAfterASave) {

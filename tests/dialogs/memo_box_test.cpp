@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -151,6 +152,27 @@ TEST(MemoBox, TheFoundLineStandsInTheMiddle) {
     EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>(box, "FindButton"));
 }
 
+TEST(MemoBox, TheFindBoxNeverCoversTheMatch) {
+    Fixture f;
+    Book b(30);
+    TMemoBox box(b.rows, b.book, {}, f.prompter);
+    box.show();
+    box.FormActivate();
+    box.move(box.screen()->availableGeometry().topLeft());
+    test::press(box, "FindButton");
+    FindDialog& find = *box.findDialog();
+    find.setFindText(QStringLiteral("memo 25"));
+    const QRect edit(box.richEdit()->viewport()->mapToGlobal(QPoint(0, 0)), box.richEdit()->viewport()->size());
+    // Over the middle of the list, where the match comes to stand.
+    find.move(find.x(), edit.center().y() - find.height() / 2);
+    ASSERT_TRUE(box.FindDialogFind());
+    const QRect caret = box.richEdit()->cursorRect();
+    const QRect match(box.richEdit()->viewport()->mapToGlobal(QPoint(0, caret.top())),
+                      QSize(box.richEdit()->viewport()->width(), caret.height()));
+    EXPECT_FALSE(find.frameGeometry().intersects(match));
+    EXPECT_TRUE(find.isVisible());
+}
+
 TEST(MemoBox, FindTakesTheSelectedTextAndOpensOnceCentred) {
     Fixture f;
     Book b(1);
@@ -165,6 +187,8 @@ TEST(MemoBox, FindTakesTheSelectedTextAndOpensOnceCentred) {
     FindDialog& find = *box.findDialog();
     EXPECT_TRUE(find.isVisible());
     EXPECT_EQ(child<QLineEdit>(find, "FindTextEdit")->text(), QStringLiteral("memo 1"));
+    const QRect screen = box.screen()->geometry();
+    EXPECT_EQ(find.pos(), QPoint(screen.x() + (screen.width() - 486) / 2, screen.y() + (screen.height() - 128) / 2));
     find.move(10, 20);
     find.hide();
     test::press(box, "FindButton");

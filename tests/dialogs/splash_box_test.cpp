@@ -3,6 +3,8 @@
 #include "dialogs/splash_box.h"
 
 #include <QLabel>
+#include <QPointer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,17 @@ TEST(SplashBox, ShowsTheGreetingAboveTheThanks) {
     EXPECT_EQ(box.windowTitle(), QStringLiteral("お知らせ"));
     EXPECT_EQ(test::child<QLabel>(box, "MessageLabel")->text(), QStringLiteral("ダウンロード"));
     EXPECT_EQ(test::child<QLabel>(box, "ThanksLabel")->text(), QStringLiteral("ありがとうございます！"));
+}
+
+TEST(SplashBox, NeitherTheCloseBoxNorEscClosesIt) {
+    QPointer<TSplashBox> box = new TSplashBox(QStringLiteral("ダウンロード"));
+    box->showFor(600000);
+    EXPECT_FALSE(box->close());
+    QTest::keyClick(box, Qt::Key_Escape);
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_FALSE(box->windowFlags() & Qt::WindowCloseButtonHint);
+    delete box;
 }
 
 }  // namespace

@@ -102,6 +102,7 @@ public:
     void error(const QString&) override {}
     void warning(const QString&) override {}
     bool confirm(const QString&) override { return false; }
+    bool confirmDiscard(const QString&) override { return false; }
     bool retryCancel(const QString&, const QString&) override { return false; }
     Answer yesNoCancel(const QString&, const QString&, BoxIcon) override { return Answer::No; }
     bool yesNo(const QString&, const QString&, BoxIcon, bool) override { return false; }
