@@ -27,6 +27,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -203,6 +204,12 @@ int main(int argc, char** argv) {
     }
     bench::MeasuredWindow measured(book);
     TMainBox& window = measured.window();
+    // The progress bar is advanced at most every 40 ms. Under callgrind a
+    // run is some 50 times slower than a real one, so that the bar would be
+    // repainted, with the window around it, many times where a real load
+    // or save of these books shows it once: the count would measure the
+    // slowed clock, not the program.
+    window.document().setProgressInterval(std::chrono::hours(1));
     window.FormCreate();
     settle();
     defineDatabaseView(measured);

@@ -64,7 +64,7 @@ if command -v valgrind >/dev/null; then
   fi
   interaction=$build/bench/pinzo-interaction-probe
   if [ -x "$interaction" ]; then
-    # Thousands of instructions: one frame is about 40 M.
+    # Millions of instructions: one frame is about 40 M.
     echo "each interaction in the window: the probe with it minus the probe with none (M instructions)"
     printf '  %-12s %12s %12s\n' action largest sample
     declare -A none
