@@ -3,7 +3,10 @@
 # pinzo-cli stats minus pinzo-cli check) against the floor, a program that
 # only reads the file and holds its lines, each minus its cost on an empty
 # book; and, when the probe is built, the start-up with the largest book
-# against a start-up with an empty one.
+# against a start-up with an empty one; and, when the interaction probe is
+# built, what each thing a user does in the window costs, on the largest
+# book and on the sample: the probe with the action minus the probe with
+# none.
 #
 # Instructions are counted with callgrind when valgrind is installed; the
 # times are Google Benchmark medians of the same passes in one process.
@@ -58,6 +61,34 @@ if command -v valgrind >/dev/null; then
       "$(ratio "$start_l" "$start_e")"
   else
     echo "  start-up: $probe is not built"
+  fi
+  interaction=$build/bench/pinzo-interaction-probe
+  if [ -x "$interaction" ]; then
+    # Millions of instructions: one frame is about 40 M.
+    echo "each interaction in the window: the probe with it minus the probe with none (M instructions)"
+    printf '  %-12s %12s %12s\n' action largest sample
+    declare -A none
+    for book in largest sample; do
+      file=$largest
+      [ "$book" = sample ] && file=data/sample.txt
+      for base in none none-year; do
+        none[$book.$base]=$(QT_QPA_PLATFORM=offscreen ir "$interaction" "$file" "$base")
+      done
+    done
+    for action in open-edit edit-ok tab db sort memo-list save html-file prev browse; do
+      base=none
+      [ "$action" = prev ] && base=none-year  # from the year view: the lifetime view has no period before it
+      line=$(printf '  %-12s' "$action")
+      for book in largest sample; do
+        file=$largest
+        [ "$book" = sample ] && file=data/sample.txt
+        with=$(QT_QPA_PLATFORM=offscreen ir "$interaction" "$file" "$action")
+        line+=$(awk -v a="$with" -v b="${none[$book.$base]}" 'BEGIN { printf " %12.1f", (a - b) / 1e6 }')
+      done
+      echo "$line"
+    done
+  else
+    echo "  interactions: $interaction is not built"
   fi
 else
   echo "instructions: valgrind is not installed (apt-get install valgrind)"

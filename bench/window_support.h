@@ -1,6 +1,6 @@
 #pragma once
 // A main window for measurements: its settings in a folder of its own, no
-// boxes, and a score file chosen by the caller.
+// boxes, dialogs run by script, and a score file chosen by the caller.
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -13,6 +13,8 @@
 
 namespace pinzo::bench {
 
+using test::ChosenFiles;
+using test::ScriptedDialogRunner;
 using test::SilentPrompter;
 
 class MeasuredWindow {
@@ -24,18 +26,26 @@ public:
         tree_ = std::make_unique<QSettingsKeyTree>();
         window_ = std::make_unique<TMainBox>(MainBoxServices{.prompter = &prompter_,
                                                              .clock = &clock_,
-                                                             .dialogs = &dialogs_,
+                                                             .dialogs = &files_,
                                                              .keyTree = tree_.get(),
                                                              .desktop = &desktop_,
-                                                             .programFolder = folder_.path().toStdString()});
+                                                             .programFolder = folder_.path().toStdString(),
+                                                             .dialogRunner = &runner_});
     }
     TMainBox& window() { return *window_; }
+    // The folder of the settings, also the working folder.
+    QString folder() const { return folder_.path(); }
+    // What the file dialogs answer.
+    ChosenFiles& files() { return files_; }
+    // Each dialog the window opens runs the next script; none: cancelled.
+    ScriptedDialogRunner& dialogs() { return runner_; }
 
 private:
     QTemporaryDir folder_;
     SilentPrompter prompter_;
     FixedClock clock_{{2026, 12, 13}};
-    FileDialogs dialogs_;
+    ChosenFiles files_;
+    ScriptedDialogRunner runner_;
     Desktop desktop_;
     std::unique_ptr<QSettingsKeyTree> tree_;
     std::unique_ptr<TMainBox> window_;

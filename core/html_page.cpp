@@ -1,7 +1,10 @@
 #include "core/html_page.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "core/encoding.h"
 #include "core/product_text.h"
@@ -45,52 +48,20 @@ public:
         ((out_ += rest), ...);
         out_ += "\r\n";
     }
+    // A line written in parts, straight into the page.
+    std::string& open(int spaces) {
+        out_.append(static_cast<std::size_t>(spaces), ' ');
+        return out_;
+    }
+    void close() { out_ += "\r\n"; }
+    void reserve(std::size_t bytes) { out_.reserve(bytes); }
     std::string take() { return std::move(out_); }
 
 private:
     std::string out_;
 };
 
-// A value between its colour opening and closing.
-std::string coloured(ColourClass c, const ColorSettings& colours, std::string_view value) {
-    const std::string opening = colourOpening(c, colours);
-    if (opening.empty()) return std::string(value);
-    return opening + std::string(value) + "</font>";
-}
-
-void addRow(Lines& page, const ScoreRow& row, bool decimalPoint, const ColorSettings& colours) {
-    page.add(12, "<tr>");
-    for (int column : {ColDate, ColCentre, ColEvent}) page.add(14, "<td>", htmlEscaped(row.cell(column)), "</td>");
-    for (int column = gameColumn(0); column <= subtotalColumn(2); ++column) {
-        const int value = cellNumber(row.cell(column), -1);
-        if (value == -1) {
-            page.add(14, isSubtotalColumn(column) ? "<td align=\"right\">---</td>" : "<td nowrap>---</td>");
-            continue;
-        }
-        page.add(14, "<td align=\"right\">",
-                 coloured(colourClass(column, row, colours), colours, std::to_string(value)), "</td>");
-    }
-    const int total = cellNumber(row.cell(ColTotal), -1);
-    if (total < 0) {
-        page.add(14, "<td><br></td>");
-        page.add(14, "<td><br></td>");
-    } else {
-        page.add(14, "<td align=\"right\">",
-                 coloured(colourClass(ColTotal, row, colours), colours, std::to_string(total)), "</td>");
-        // The average as the list shows it; the colour comes from total and games.
-        const ColourClass average =
-            averageClass(cellNumber(row.cell(ColTotal), 0), cellNumber(row.cell(ColGames), 1), colours);
-        page.add(14, decimalPoint ? "<td align=\"right\">" : "<td nowrap>",
-                 coloured(average, colours, htmlEscaped(row.cell(ColAverage))), "</td>");
-    }
-    page.add(12, "</tr>");
-}
-
-}  // namespace
-
-std::string htmlEscaped(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+void appendEscaped(std::string& out, std::string_view text) {
     for (char c : text) {
         switch (c) {
             case '&':
@@ -109,6 +80,74 @@ std::string htmlEscaped(std::string_view text) {
                 out += c;
         }
     }
+}
+
+void appendNumber(std::string& out, int value) {
+    char text[16];
+    out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+// The colour openings of a page, made once instead of for every cell.
+struct Openings {
+    std::string high, low;
+    explicit Openings(const ColorSettings& colours)
+        : high(colourOpening(ColourClass::High, colours)), low(colourOpening(ColourClass::Low, colours)) {}
+    std::string_view of(ColourClass c) const {
+        if (c == ColourClass::High) return high;
+        if (c == ColourClass::Low) return low;
+        return {};
+    }
+};
+
+// One cell: its opening tag, the value between its colour opening and
+// closing, and the closing tag.
+template <typename Value>
+void addCell(Lines& page, std::string_view tag, std::string_view colour, const Value& value) {
+    std::string& out = page.open(14);
+    out += tag;
+    out += colour;
+    value(out);
+    if (!colour.empty()) out += "</font>";
+    out += "</td>";
+    page.close();
+}
+
+void addRow(Lines& page, const ScoreRow& row, bool decimalPoint, const ColorSettings& colours, const Openings& openings) {
+    page.add(12, "<tr>");
+    for (int column : {ColDate, ColCentre, ColEvent}) {
+        addCell(page, "<td>", {}, [&](std::string& out) { appendEscaped(out, row.cell(column)); });
+    }
+    for (int column = gameColumn(0); column <= subtotalColumn(2); ++column) {
+        const int value = cellNumber(row.cell(column), -1);
+        if (value == -1) {
+            page.add(14, isSubtotalColumn(column) ? "<td align=\"right\">---</td>" : "<td nowrap>---</td>");
+            continue;
+        }
+        addCell(page, "<td align=\"right\">", openings.of(colourClass(column, row, colours)),
+                [&](std::string& out) { appendNumber(out, value); });
+    }
+    const int total = cellNumber(row.cell(ColTotal), -1);
+    if (total < 0) {
+        page.add(14, "<td><br></td>");
+        page.add(14, "<td><br></td>");
+    } else {
+        addCell(page, "<td align=\"right\">", openings.of(colourClass(ColTotal, row, colours)),
+                [&](std::string& out) { appendNumber(out, total); });
+        // The average as the list shows it; the colour comes from total and games.
+        const ColourClass average =
+            averageClass(cellNumber(row.cell(ColTotal), 0), cellNumber(row.cell(ColGames), 1), colours);
+        addCell(page, decimalPoint ? "<td align=\"right\">" : "<td nowrap>", openings.of(average),
+                [&](std::string& out) { appendEscaped(out, row.cell(ColAverage)); });
+    }
+    page.add(12, "</tr>");
+}
+
+}  // namespace
+
+std::string htmlEscaped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    appendEscaped(out, text);
     return out;
 }
 
@@ -190,8 +229,11 @@ std::string htmlPage(const HtmlPageSource& source) {
         for (int i : source.selected) {
             if (i >= 0 && static_cast<std::size_t>(i) < rows.size()) chosen[static_cast<std::size_t>(i)] = true;
         }
+        // About 1.4 KB a row; one growth of the page instead of many.
+        page.reserve(4096 + 1500 * static_cast<std::size_t>(std::count(chosen.begin(), chosen.end(), true)));
+        const Openings openings(source.colours);
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (chosen[i]) addRow(page, rows[i], source.decimalPoint, source.colours);
+            if (chosen[i]) addRow(page, rows[i], source.decimalPoint, source.colours, openings);
         }
     }
 

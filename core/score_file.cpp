@@ -1,9 +1,13 @@
 #include "core/score_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <utility>
 #include <unordered_map>
+#include <vector>
 
 #include "core/dates.h"
 #include "core/encoding.h"
@@ -156,13 +160,29 @@ public:
             return result_;
         }
         if (progress_ && records_ % kRecordsPerReport != 0) progress_(size_, size_);
+        if (!inOrder_) sortIndex();
         DateIndex index;
-        index.assign(std::move(indexEntries_), inOrder_);
+        index.assign(std::move(indexEntries_), true);
         book.assign(std::move(lines_), std::move(text_), std::move(index));
         return result_;
     }
 
 private:
+    // The index in date order by the dates already read as numbers: cheaper
+    // than sorting its texts at the first lookup, an edit's. A book is in
+    // date order but for the days edited last, so only those are sorted.
+    void sortIndex() {
+        std::vector<std::pair<int, std::uint32_t>> byDate(entryDates_.size());
+        for (std::size_t i = 0; i < byDate.size(); ++i) byDate[i] = {entryDates_[i], static_cast<std::uint32_t>(i)};
+        const auto sortedEnd = std::is_sorted_until(byDate.begin(), byDate.end());
+        std::sort(sortedEnd, byDate.end());
+        std::inplace_merge(byDate.begin(), sortedEnd, byDate.end());
+        std::vector<std::string> entries;
+        entries.reserve(byDate.size());
+        for (const auto& [date, i] : byDate) entries.push_back(std::move(indexEntries_[i]));
+        indexEntries_ = std::move(entries);
+    }
+
     bool fail(LoadCode code, int p) {
         result_.status = LoadStatus::BadContent;
         result_.code = code;

@@ -130,6 +130,15 @@ TEST(ScoreFileReader, NumbersPagesOfADateInFileOrder) {
     EXPECT_EQ(book.dateIndex().entries(), (std::vector<std::string>{"202401053", "202401062", "202401071"}));
 }
 
+TEST(ScoreFileReader, KeepsTheDateIndexInDateOrderWhateverTheFileOrder) {
+    const std::string bytes = record("20240107", "101") + record("20240105", "102") + record("20240106", "103") +
+                              record("20240105", "104") + record("20231231", "105");
+    ScoreBook book;
+    ASSERT_EQ(readScoreBook(bytes, book).status, LoadStatus::Loaded);
+    EXPECT_EQ(book.dateIndex().entries(),
+              (std::vector<std::string>{"202312311", "202401052", "202401061", "202401071"}));
+}
+
 TEST(ScoreFileReader, CutsLongNamesAndMemosTo72Bytes) {
     const std::string centre80 = std::string(80, 'c');
     const std::string event73 = std::string(71, 'e') + sjis("山");  // byte 72 starts a character
