@@ -8,6 +8,8 @@
 # fetched with apt and built: about 40 minutes on two cores, resumable (a new
 # run goes on where the last one stopped). The host Qt of the same version
 # (qt6-base-dev, qt6-base-dev-tools) provides moc, rcc and uic.
+# PINZO_QT_WINDOWS_FROM_SOURCE=1 builds from source even beside a ready build;
+# PINZO_QT_WINDOWS_STOP_AFTER=configure stops before the long part.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 prefix=${PINZO_QT_WINDOWS:-$HOME/.cache/pinzo/qt-6.4.2-mingw64}
@@ -26,7 +28,7 @@ finish() {
 }
 
 tarball="$repo/../shared/toolchains/qt-6.4.2-mingw64/qt-6.4.2-mingw64.tar.xz"
-if [ -f "$tarball" ]; then
+if [ -f "$tarball" ] && [ -z "${PINZO_QT_WINDOWS_FROM_SOURCE:-}" ]; then
   echo "Qt for Windows: unpacking $tarball"
   # Unpacked beside the place and moved in whole: a killed run leaves no
   # half a Qt where the build looks for one.
@@ -72,11 +74,31 @@ if [ ! -f "$work/.fetched" ]; then
       exit 1
     fi
     read -r uri dist <<<"$origin"
-    # "bookworm/main" is the suite and the component.
-    entry="deb-src $uri ${dist%%/*} ${dist#*/}"
-    step "adding the apt entry: $entry"
-    echo "$entry" | "${sudo[@]}" tee /etc/apt/sources.list.d/pinzo-qt-source.list >/dev/null
-    "${sudo[@]}" apt-get update -q
+    suite=${dist%%/*} component=${dist#*/}
+    # Written the way the system writes its own entry, with the same key:
+    # apt refuses two entries of one address with different keys.
+    signed=$(awk -v uri="$uri" 'BEGIN { RS = "" } index($0, uri) && /Types:[^\n]*deb/ {
+               if (match($0, /Signed-By:[ \t]*[^\n]*/)) { s = substr($0, RSTART, RLENGTH); sub(/Signed-By:[ \t]*/, "", s); print s; exit } }' \
+             /etc/apt/sources.list.d/*.sources 2>/dev/null || true)
+    line=$(grep -h "^deb .*$uri" /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | head -n 1 || true)
+    if [ -n "$line" ]; then
+      file=/etc/apt/sources.list.d/pinzo-qt-source.list
+      entry="deb-src ${line#deb } "
+      entry="${entry%% $uri*} $uri $suite $component"
+    else
+      file=/etc/apt/sources.list.d/pinzo-qt-source.sources
+      entry=$(printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: %s\n' "$uri" "$suite" "$component")
+      [ -n "$signed" ] && entry+=$'\n'"Signed-By: $signed"
+    fi
+    step "adding the apt entry $file:"
+    echo "$entry" | sed 's/^/    /'
+    echo "$entry" | "${sudo[@]}" tee "$file" >/dev/null
+    if ! "${sudo[@]}" apt-get update -q; then
+      # A list apt cannot read stops every later apt command: take it back.
+      "${sudo[@]}" rm -f "$file"
+      echo "Qt for Windows: apt refused the source entry; add a deb-src entry for $uri $suite $component by hand" >&2
+      exit 1
+    fi
   fi
   mkdir -p "$work/debsrc"
   (cd "$work/debsrc" && apt-get source --download-only "qt6-base=$version")
