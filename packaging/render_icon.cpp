@@ -65,9 +65,6 @@ int main(int argc, char** argv) {
                    stderr);
         return 64;
     }
-    // No window is shown: the off-screen platform needs no display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
     const QString out = QString::fromLocal8Bit(argv[3]);
     const bool ico = out.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive);
     std::vector<int> sizes;
@@ -79,6 +76,9 @@ int main(int argc, char** argv) {
         }
         sizes.push_back(size);
     }
+    // No window is shown: the off-screen platform needs no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QSvgRenderer svg(QString::fromLocal8Bit(argv[1]));
     if (!svg.isValid()) {
         std::fprintf(stderr, "pinzo-render-icon: cannot read %s\n", argv[1]);
