@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -68,9 +70,10 @@ int main(int argc, char** argv) {
         }
     }
 
-    // A second start raises the first window and ends without a word.
+    // A second start raises the first window, hands it the file if one is
+    // named (from this start's folder), and ends without a word.
     pinzo::SingleInstance instance;
-    if (!instance.claim()) return 0;
+    if (!instance.claim(startFile.isEmpty() ? QString() : QFileInfo(startFile).absoluteFilePath())) return 0;
     // From the window's closing on, a later start is a start of its own.
     QObject::connect(&app, &QApplication::lastWindowClosed, &instance, &pinzo::SingleInstance::release);
     QObject::connect(&app, &QApplication::aboutToQuit, &instance, &pinzo::SingleInstance::release);
@@ -88,12 +91,20 @@ int main(int argc, char** argv) {
                             .dataFolder = folders.data});
     pinzo::MessageBoxPrompter prompter(&window);
     window.setPrompter(&prompter);
-    instance.setRaiseHandler([&window] {
+    instance.setRaiseHandler([&window](const QString& file) {
         if (!window.isVisible()) return false;
         // Out of the task bar, still maximised if it was.
         window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
         window.raise();
         window.activateWindow();
+        // After the answer, so that the later start ends while the window
+        // may still ask about unsaved changes; a dialog left open keeps the
+        // window busy, and the file waits for another start.
+        if (!file.isEmpty()) {
+            QTimer::singleShot(0, &window, [&window, file] {
+                if (!QApplication::activeModalWidget()) window.openFromOutside(file);
+            });
+        }
         return true;
     });
     QObject::connect(&window, &pinzo::TMainBox::endRequested, &app, &QApplication::quit, Qt::QueuedConnection);

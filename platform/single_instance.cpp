@@ -91,13 +91,16 @@ bool SingleInstance::answeredBySameUser(const QLocalSocket& socket) {
 #endif
 }
 
-bool SingleInstance::claim() {
+bool SingleInstance::claim(const QString& file) {
     {
         QLocalSocket probe;
         probe.connectToServer(name_);
         // A listener of another user is no earlier start of ours.
         if (probe.waitForConnected(kConnectMs) && answeredBySameUser(probe)) {
-            probe.write(kRaise);
+            // "raise", or "raise PATH" with the path percent-encoded, so that
+            // any name fits on the one line.
+            probe.write(file.isEmpty() ? kRaise
+                                       : kRaise.trimmed() + ' ' + file.toUtf8().toPercentEncoding() + '\n');
             probe.waitForBytesWritten(kConnectMs);
             // Only a first instance that raised its window lets this one end:
             // one that is shutting down may still accept, but shows nothing.
@@ -121,7 +124,10 @@ bool SingleInstance::claim() {
     }
     connect(server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* peer = server_->nextPendingConnection()) {
-            connect(peer, &QLocalSocket::readyRead, this, [this, peer] { answer(peer); });
+            connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
+                // The request is one line; it may come in parts.
+                if (peer->canReadLine()) answer(peer);
+            });
             connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
         }
     });
@@ -129,8 +135,11 @@ bool SingleInstance::claim() {
 }
 
 void SingleInstance::answer(QLocalSocket* peer) {
-    if (!peer->readAll().startsWith(kRaise.trimmed())) return;
-    if (!raise_ || !raise_()) {
+    const QByteArray line = peer->readLine().trimmed();
+    const QByteArray verb = kRaise.trimmed();
+    if (line != verb && !line.startsWith(verb + ' ')) return;
+    const QString file = line.size() > verb.size() ? QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(verb.size() + 1))) : QString();
+    if (!raise_ || !raise_(file)) {
         peer->disconnectFromServer();
         return;
     }

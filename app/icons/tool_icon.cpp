@@ -4,8 +4,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#ifndef PINZO_TOOL_ICONS_PNG
 #include <QSvgRenderer>
+#endif
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -58,14 +62,11 @@ QImage pale(QImage image) {
     return image;
 }
 
-// Draws the SVG afresh for every size asked, in device pixels: a picture
-// drawn once at 16 pixels and stretched would be blurred at 150 and 200%.
-// Rendering here rather than through Qt's SVG icon plugin keeps the pale
-// disabled form at every size and needs no plugin at run time.
-class SvgToolIconEngine final : public QIconEngine {
+// A picture drawn once for each size and mode asked, in device pixels, and
+// kept: a tool button repaints on every hover and enabling. The pale
+// disabled form is made here at every size rather than by the style.
+class ToolIconEngine : public QIconEngine {
 public:
-    explicit SvgToolIconEngine(std::shared_ptr<QSvgRenderer> renderer) : renderer_(std::move(renderer)) {}
-
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
         const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1.0;
         QPixmap drawn = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
@@ -74,34 +75,81 @@ public:
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
-        return renderer_->defaultSize().scaled(size, Qt::KeepAspectRatio);
+        return QSize(16, 16).scaled(size, Qt::KeepAspectRatio);
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         const QSize side = actualSize(size, mode, state);
-        if (side.isEmpty() || !renderer_->isValid()) return {};
-        // A tool button repaints on every hover and enabling: the SVG is
-        // drawn once for each size and mode, not on every paint.
+        if (side.isEmpty() || isNull()) return {};
         const auto key = std::tuple(side.width(), side.height(), static_cast<int>(mode));
         if (const auto hit = drawn_.find(key); hit != drawn_.end()) return hit->second;
-        QImage image(side, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
-            renderer_->render(&painter, QRectF(QPointF(0, 0), QSizeF(side)));
-        }
+        const QImage image = draw(side);
         return drawn_[key] = QPixmap::fromImage(mode == QIcon::Disabled ? pale(image) : image);
     }
+
+protected:
+    virtual QImage draw(QSize side) const = 0;
+
+private:
+    std::map<std::tuple<int, int, int>, QPixmap> drawn_;
+};
+
+#ifndef PINZO_TOOL_ICONS_PNG
+// Draws the SVG afresh for every size: a picture drawn once at 16 pixels and
+// stretched would be blurred at 150 and 200%. Rendering here rather than
+// through Qt's SVG icon plugin needs no plugin at run time.
+class SvgToolIconEngine final : public ToolIconEngine {
+public:
+    explicit SvgToolIconEngine(std::shared_ptr<QSvgRenderer> renderer) : renderer_(std::move(renderer)) {}
 
     QString key() const override { return QStringLiteral("pinzo-tool-svg"); }
     QIconEngine* clone() const override { return new SvgToolIconEngine(renderer_); }
     bool isNull() override { return !renderer_->isValid(); }
 
+protected:
+    QImage draw(QSize side) const override {
+        QImage image(side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer_->render(&painter, QRectF(QPointF(0, 0), QSizeF(side)));
+        return image;
+    }
+
 private:
     std::shared_ptr<QSvgRenderer> renderer_;
-    std::map<std::tuple<int, int, int>, QPixmap> drawn_;
 };
+#else
+// The same drawings rendered by the build host at 16, 20, 24 and 32 pixels
+// (100 to 200%); another size scales the nearest larger one.
+class PngToolIconEngine final : public ToolIconEngine {
+public:
+    explicit PngToolIconEngine(QString stem) : stem_(std::move(stem)) {}
+
+    QString key() const override { return QStringLiteral("pinzo-tool-png"); }
+    QIconEngine* clone() const override { return new PngToolIconEngine(stem_); }
+    bool isNull() override { return QImage(file(16)).isNull(); }
+
+protected:
+    QImage draw(QSize side) const override {
+        const int want = std::max(side.width(), side.height());
+        int size = kSizes[std::size(kSizes) - 1];
+        for (int s : kSizes) {
+            if (s >= want) {
+                size = s;
+                break;
+            }
+        }
+        const QImage image = QImage(file(size)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        return image.size() == side ? image : image.scaled(side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+
+private:
+    static constexpr int kSizes[] = {16, 20, 24, 32};
+    QString file(int size) const { return QStringLiteral(":/icons/%1-%2.png").arg(stem_).arg(size); }
+    QString stem_;
+};
+#endif
 
 }  // namespace
 
@@ -111,9 +159,20 @@ QIcon toolIcon(std::string_view actionName) {
     Q_UNUSED(loaded);
     for (const Picture& p : kPictures) {
         if (p.action != actionName) continue;
+#ifndef PINZO_TOOL_ICONS_PNG
         auto renderer = std::make_shared<QSvgRenderer>(QStringLiteral(":/icons/") + QLatin1String(p.file));
         if (!renderer->isValid()) return {};
         return QIcon(new SvgToolIconEngine(std::move(renderer)));
+#else
+        QString stem = QLatin1String(p.file);
+        stem.chop(4);  // ".svg"
+        auto* engine = new PngToolIconEngine(std::move(stem));
+        if (engine->isNull()) {
+            delete engine;
+            return {};
+        }
+        return QIcon(engine);
+#endif
     }
     return {};
 }

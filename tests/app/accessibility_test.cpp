@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QTest>
 
@@ -41,6 +42,28 @@ protected:
 TEST_F(AccessibilityTest, EveryControlOfTheWindowHasAName) {
     TMainBox& b = startOnSampleNovember();
     EXPECT_EQ(test::unnamedControls(&b), QStringList{});
+}
+
+// Every dialog a command opens, as a screen reader lands on its controls.
+TEST_F(AccessibilityTest, EveryControlOfEveryDialogHasAName) {
+    TMainBox& b = startOnSampleNovember();
+    b.setModified(false);
+    QMap<QString, QStringList> unnamed;
+    for (const char* name : {"AddDataAction", "DataAction", "MemoAction", "ChartAction", "ColorAction", "TargetAction",
+                             "DBSetupAction", "EntryAction", "HTMLAction", "AppointAction", "FixedMemoAction",
+                             "HeaderAction", "FooterAction", "AboutAction"}) {
+        runner.scripts.push_back([&unnamed](QDialog& dialog) {
+            const QStringList missing = test::unnamedControls(&dialog);
+            if (!missing.isEmpty()) unnamed[dialog.objectName()] = missing;
+        });
+        QAction* action = b.action(name);
+        ASSERT_TRUE(action->isEnabled()) << name;
+        action->trigger();
+        runner.scripts.clear();
+    }
+    EXPECT_GE(runner.ran.size(), 14) << runner.ran.join(QLatin1Char(' ')).toStdString();
+    for (auto i = unnamed.cbegin(); i != unnamed.cend(); ++i)
+        ADD_FAILURE() << i.key().toStdString() << ": " << i.value().join(QStringLiteral(", ")).toStdString();
 }
 
 TEST_F(AccessibilityTest, TheListShowsItsColumnsOnlyAndTellsHighAndLowInWords) {

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 #include <signal.h>
 #include <sys/socket.h>
@@ -45,7 +46,11 @@ public:
             &context_,
             [this, name, windowShown] {
                 instance_ = std::make_unique<SingleInstance>(name);
-                instance_->setRaiseHandler([this, windowShown] {
+                instance_->setRaiseHandler([this, windowShown](const QString& file) {
+                    {
+                        const std::lock_guard lock(handedMutex_);
+                        handed_ = file;
+                    }
                     ++asked;
                     return windowShown;
                 });
@@ -63,8 +68,15 @@ public:
 
     bool claimed = false;
     std::atomic<int> asked = 0;
+    // The file the last later start named.
+    QString handed() {
+        const std::lock_guard lock(handedMutex_);
+        return handed_;
+    }
 
 private:
+    std::mutex handedMutex_;
+    QString handed_;
     QThread thread_;
     QObject context_;
     std::unique_ptr<SingleInstance> instance_;
@@ -99,6 +111,22 @@ TEST(SingleInstance, ASecondStartHandsOverToTheFirstThatRaisedItsWindow) {
     SingleInstance second(name);
     EXPECT_FALSE(second.claim());
     EXPECT_EQ(first.asked, 1);
+    EXPECT_EQ(first.handed(), QString());
+}
+
+// pinzo FILE while the program runs: the running window gets the file, any
+// name it may be.
+TEST(SingleInstance, ALaterStartHandsItsFileToTheFirst) {
+    const QString name = uniqueName("file");
+    OtherStart first(name, true);
+    ASSERT_TRUE(first.claimed);
+    for (const QString file : {QStringLiteral("/home/a/スコア 2026.txt"), QStringLiteral("/tmp/x%20y+1.txt"),
+                               QStringLiteral("/tmp/line\nbreak.txt")}) {
+        SingleInstance later(name);
+        EXPECT_FALSE(later.claim(file));
+        EXPECT_EQ(first.handed(), file);
+    }
+    EXPECT_EQ(first.asked, 3);
 }
 
 TEST(SingleInstance, AFirstThatRaisesNoWindowLetsTheSecondStart) {
@@ -164,7 +192,7 @@ TEST(SingleInstance, AnotherUsersListenerCannotStopAStart) {
 TEST(SingleInstance, AReleasedNameIsFreeForTheNextStart) {
     const QString name = uniqueName("released");
     SingleInstance first(name);
-    first.setRaiseHandler([] { return true; });
+    first.setRaiseHandler([](const QString&) { return true; });
     ASSERT_TRUE(first.claim());
     first.release();
     SingleInstance second(name);

@@ -1,0 +1,30 @@
+# The Windows icon: a directory of two PNG pictures, 16 and 256 pixels (the
+# latter written as 0), each entry pointing at a PNG file; a size an icon
+# cannot hold is refused.
+execute_process(COMMAND ${RENDER} ${SVG} 16,256 ${OUT} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "rendering the icon failed: ${status}")
+endif()
+file(READ ${OUT} head LIMIT 38 HEX)
+# reserved, type 1, two entries; 16x16 and 0x0, one plane, 32 bits each.
+string(REGEX MATCH "^000001000200(10100000)01002000........(26000000)(00000000)01002000(........)(........)$" ok "${head}")
+if(NOT ok)
+  message(FATAL_ERROR "not the icon directory expected: ${head}")
+endif()
+file(READ ${OUT} first OFFSET 38 LIMIT 8 HEX)
+if(NOT first STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "the first picture is no PNG: ${first}")
+endif()
+# The second entry's offset, little-endian, points at the second PNG.
+string(SUBSTRING "${CMAKE_MATCH_5}" 0 2 b0)
+string(SUBSTRING "${CMAKE_MATCH_5}" 2 2 b1)
+string(SUBSTRING "${CMAKE_MATCH_5}" 4 2 b2)
+math(EXPR offset "0x${b2}${b1}${b0}")
+file(READ ${OUT} second OFFSET ${offset} LIMIT 8 HEX)
+if(NOT second STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "the second entry points at no PNG (offset ${offset}): ${second}")
+endif()
+execute_process(COMMAND ${RENDER} ${SVG} 16,300 ${OUT}.bad.ico RESULT_VARIABLE status ERROR_VARIABLE error)
+if(NOT status EQUAL 64 OR NOT error STREQUAL "pinzo-render-icon: bad size 16,300\n")
+  message(FATAL_ERROR "a 300 pixel icon picture was not refused: ${status} ${error}")
+endif()
