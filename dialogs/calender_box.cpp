@@ -148,6 +148,8 @@ TCalenderBox::TCalenderBox(Date date, DialogPosition position, Prompter& prompte
     grid_->setCurrentPage(date_.year, date_.month);
     showMonth();
     finishForm();
+    // The arrow keys move in the days at once, without Tabs past OK.
+    grid_->setFocus(Qt::OtherFocusReason);
 }
 
 void TCalenderBox::showMonth() {

@@ -171,6 +171,7 @@ UpDown::UpDown(QWidget* parent) : QWidget(parent) {
         b->setAutoRepeat(true);
         b->setFixedSize(16, 11);
         b->setFocusPolicy(Qt::NoFocus);
+        b->setAccessibleName(QString::fromUtf8(by > 0 ? "増やす" : "減らす"));
         connect(b, &QToolButton::clicked, this, [this, by] { step(by * increment_); });
         layout->addWidget(b);
     }

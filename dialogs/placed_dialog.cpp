@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "dialogs/accessible_names.h"
 #include "dialogs/dialog_text.h"
 #include "dialogs/number_edit.h"
 
@@ -67,6 +68,7 @@ void PlacedDialog::finishForm() {
         name.chop(suffix.size());
         if (auto* edit = findChild<NumberEdit*>(name + QStringLiteral("EditMemo"))) upDown->setBuddy(edit);
     }
+    nameForScreenReaders(*this);
     fitScreen();
     place();
 }

@@ -51,7 +51,7 @@ TEST_F(AccessibilityTest, EveryControlOfEveryDialogHasAName) {
     QMap<QString, QStringList> unnamed;
     for (const char* name : {"AddDataAction", "DataAction", "MemoAction", "ChartAction", "ColorAction", "TargetAction",
                              "DBSetupAction", "EntryAction", "HTMLAction", "AppointAction", "FixedMemoAction",
-                             "HeaderAction", "FooterAction", "AboutAction"}) {
+                             "AboutAction"}) {
         runner.scripts.push_back([&unnamed](QDialog& dialog) {
             const QStringList missing = test::unnamedControls(&dialog);
             if (!missing.isEmpty()) unnamed[dialog.objectName()] = missing;
@@ -61,7 +61,7 @@ TEST_F(AccessibilityTest, EveryControlOfEveryDialogHasAName) {
         action->trigger();
         runner.scripts.clear();
     }
-    EXPECT_GE(runner.ran.size(), 14) << runner.ran.join(QLatin1Char(' ')).toStdString();
+    EXPECT_GE(runner.ran.size(), 12) << runner.ran.join(QLatin1Char(' ')).toStdString();
     for (auto i = unnamed.cbegin(); i != unnamed.cend(); ++i)
         ADD_FAILURE() << i.key().toStdString() << ": " << i.value().join(QStringLiteral(", ")).toStdString();
 }

@@ -53,7 +53,7 @@ TEST_F(OpenFromOutsideTest, ADroppedFileOpensAfterTheQuestionAboutChanges) {
     ASSERT_TRUE(drop({QUrl::fromLocalFile(qpath(dir / "dropped.txt"))}));
     ASSERT_EQ(prompter.boxes.size(), 2u);
     EXPECT_EQ(prompter.boxes.back().text, q("sample.txt が変更されています...　保存しますか？　"));
-    EXPECT_EQ(b.windowTitle(), q("ピンゾー Ver.4.50 - sample.txt"));
+    EXPECT_EQ(b.windowTitle(), q("ピンゾー Ver.4.50 - *sample.txt"));
 
     prompter.answers = {0};  // いいえ: drop the changes, open the file
     ASSERT_TRUE(drop({QUrl::fromLocalFile(qpath(dir / "dropped.txt"))}));

@@ -178,6 +178,20 @@ TEST(CalenderBox, AClickPicksADayADoubleClickClosesWithOk) {
     EXPECT_EQ(box.date(), (Date{2008, 5, 21}));
 }
 
+// A keyboard user is in the days at once: the arrow keys move the day.
+TEST(CalenderBox, OpensWithTheFocusOnTheDays) {
+    Fixture f;
+    TCalenderBox box({2008, 5, 6}, {40, 50}, f.prompter);
+    box.show();
+    QApplication::setActiveWindow(&box);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(focused == view(box) || view(box)->isAncestorOf(focused)) << focused->objectName().toStdString();
+    QTest::keyClick(focused, Qt::Key_Right);
+    EXPECT_EQ(box.date(), (Date{2008, 5, 7}));
+}
+
 TEST(CalenderBox, OkWithoutADayOfTheShownMonthKeepsTheDialogOpen) {
     Fixture f;
     TCalenderBox box({2008, 5, 6}, {}, f.prompter);

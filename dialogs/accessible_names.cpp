@@ -1,0 +1,59 @@
+#include "dialogs/accessible_names.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <string_view>
+
+namespace pinzo {
+
+namespace {
+
+struct SpokenName {
+    const char* form;
+    const char* control;
+    const char* name;
+};
+
+constexpr SpokenName kNames[] = {
+    {"EditBox", "DataTopButton", "最初のレコード"},
+    {"EditBox", "DataPrevButton", "前のレコード"},
+    {"EditBox", "DataNextButton", "次のレコード"},
+    {"EditBox", "DataLastButton", "最後のレコード"},
+    {"EditBox", "CenterComboBox", "センター名"},
+    {"EditBox", "EventComboBox", "イベント名"},
+    {"EditBox", "EditMemo1", "1ゲーム"},
+    {"EditBox", "EditMemo2", "2ゲーム"},
+    {"EditBox", "EditMemo3", "3ゲーム"},
+    {"EditBox", "EditMemo4", "4ゲーム"},
+    {"EditBox", "EditMemo5", "5ゲーム"},
+    {"EditBox", "EditMemo6", "6ゲーム"},
+    {"EditBox", "EditMemo7", "7ゲーム"},
+    {"EditBox", "EditMemo8", "8ゲーム"},
+    {"EditBox", "EditMemo9", "9ゲーム"},
+    {"AddBox", "Memo", "テキスト"},
+    {"DataBaseBox", "CenterListBox", "センター名の条件"},
+    {"DataBaseBox", "EventListBox", "イベント名の条件"},
+    {"DataBox", "PointListView", "得点分布"},
+    {"DataBox", "PointTotalListView", "月別の集計"},
+    {"DateBox", "YearEditMemo", "年"},
+    {"DateBox", "MonthEditMemo", "月"},
+    {"MemoBox", "RichEdit", "メモ一覧"},
+};
+
+}  // namespace
+
+void nameForScreenReaders(QWidget& form) {
+    const QString formName = form.objectName();
+    for (const SpokenName& n : kNames) {
+        if (formName != QLatin1String(n.form)) continue;
+        if (auto* w = form.findChild<QWidget*>(QLatin1String(n.control))) w->setAccessibleName(QString::fromUtf8(n.name));
+    }
+    for (auto* box : form.findChildren<QComboBox*>()) {
+        if (box->isEditable() && box->lineEdit() && !box->accessibleName().isEmpty())
+            box->lineEdit()->setAccessibleName(box->accessibleName());
+    }
+}
+
+}  // namespace pinzo
