@@ -81,22 +81,8 @@ bool writeWholeFile(const fs::path& path, std::string_view bytes, FileSystem& fi
     if (fs::exists(previous) && !fs::is_regular_file(previous)) return false;
     // A file the user made read-only is not replaced behind their back.
     if (fs::exists(previous) && (previous.permissions() & fs::perms::owner_write) == fs::perms::none) return false;
-    const fs::path temp = temporaryPathBeside(path, files);
-    if (temp.empty()) return false;
     const fs::perms perms = fs::exists(previous) ? previous.permissions() : fs::perms::unknown;
-    switch (files.writeNewFile(temp, bytes, perms)) {
-        case WriteStatus::Written:
-            break;
-        case WriteStatus::CannotCreate:
-            return false;
-        case WriteStatus::WriteFailed:
-            files.remove(temp);
-            return false;
-    }
-    if (!files.rename(temp, path)) {
-        files.remove(temp);
-        return false;
-    }
+    if (!replaceThroughTemporary(path, bytes, perms, files)) return false;
     removeLeftoverTemporaries(path.parent_path(), files);
     return true;
 }

@@ -241,6 +241,25 @@ fs::path temporaryPathBeside(const fs::path& target, FileSystem& files, std::str
     return {};
 }
 
+bool replaceThroughTemporary(const fs::path& target, std::string_view bytes, fs::perms perms, FileSystem& files) {
+    const fs::path temp = temporaryPathBeside(target, files);
+    if (temp.empty()) return false;
+    switch (files.writeNewFile(temp, bytes, perms)) {
+        case WriteStatus::Written:
+            break;
+        case WriteStatus::CannotCreate:
+            return false;
+        case WriteStatus::WriteFailed:
+            files.remove(temp);
+            return false;
+    }
+    if (!files.rename(temp, target)) {
+        files.remove(temp);
+        return false;
+    }
+    return true;
+}
+
 int removeLeftoverTemporaries(const fs::path& folder, FileSystem& files) {
     const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
     const unsigned long self = currentProcess();

@@ -57,6 +57,12 @@ std::filesystem::path temporaryPathBeside(const std::filesystem::path& target, F
 // else is touched. Returns how many went.
 int removeLeftoverTemporaries(const std::filesystem::path& folder, FileSystem& files);
 
+// Writes bytes to a new temporary file beside target, with perms, and renames
+// it over target; on any failure the temporary file is gone and target is as
+// it was.
+bool replaceThroughTemporary(const std::filesystem::path& target, std::string_view bytes, std::filesystem::perms perms,
+                             FileSystem& files);
+
 // Keeps the file at target as `backup` too. The older backup is replaced
 // only by a complete new one (a link or a copy under a temporary name,
 // renamed over it), so whatever fails there is still a backup, and target

@@ -36,22 +36,7 @@ bool writeRecovery(const fs::path& path, const RecoveryCopy& copy, FileSystem& f
     std::error_code ec;
     const fs::file_status previous = fs::symlink_status(path, ec);
     if (fs::exists(previous) && !fs::is_regular_file(previous)) return false;
-    const fs::path temp = temporaryPathBeside(path, files);
-    if (temp.empty()) return false;
-    switch (files.writeNewFile(temp, recoveryBytes(copy), fs::perms::owner_read | fs::perms::owner_write)) {
-        case WriteStatus::Written:
-            break;
-        case WriteStatus::CannotCreate:
-            return false;
-        case WriteStatus::WriteFailed:
-            files.remove(temp);
-            return false;
-    }
-    if (!files.rename(temp, path)) {
-        files.remove(temp);
-        return false;
-    }
-    return true;
+    return replaceThroughTemporary(path, recoveryBytes(copy), fs::perms::owner_read | fs::perms::owner_write, files);
 }
 
 std::optional<RecoveryCopy> readRecovery(const fs::path& path) {

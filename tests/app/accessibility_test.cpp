@@ -25,15 +25,6 @@ using test::q;
 
 class AccessibilityTest : public test::WindowTest, public ::testing::Test {
 protected:
-    TMainBox& startOnSampleNovember() {
-        copySample(dir / "work" / "sample.txt");
-        prompter.answers = {1};
-        TMainBox& b = start();
-        b.ScorePeriodActionExecute(2);
-        b.setReferenceDate({2026, 11, 1});
-        b.PinzoTabControlChange();
-        return b;
-    }
     static QString name(QObject* object) {
         return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
     }

@@ -72,16 +72,6 @@ using test::ScriptedDialogRunner;
 class MainBoxTest : public test::WindowTest, public ::testing::Test {
 protected:
     QString text(const char* name) { return box->findChild<QLabel*>(q(name))->text(); }
-    // The sample accepted at start, shown in the month view of November 2026.
-    TMainBox& startOnSampleNovember() {
-        copySample(dir / "work" / "sample.txt");
-        prompter.answers = {1};
-        TMainBox& b = start();
-        b.ScorePeriodActionExecute(2);
-        b.setReferenceDate({2026, 11, 1});
-        b.PinzoTabControlChange();
-        return b;
-    }
 };
 
 TEST_F(MainBoxTest, FirstStartWithoutSettingsOrSample) {

@@ -67,6 +67,16 @@ protected:
         box->FormCreate(startFile);
         return *box;
     }
+    // The sample accepted at start, shown in the month view of November 2026.
+    TMainBox& startOnSampleNovember() {
+        copySample(dir / "work" / "sample.txt");
+        prompter.answers = {1};
+        TMainBox& b = start();
+        b.ScorePeriodActionExecute(2);
+        b.setReferenceDate({2026, 11, 1});
+        b.PinzoTabControlChange();
+        return b;
+    }
     void copySample(const std::filesystem::path& to) {
         std::filesystem::copy_file(std::filesystem::path(PINZO_DATA) / "sample.txt", to);
     }
