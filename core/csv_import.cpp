@@ -12,6 +12,7 @@
 #include "core/day_pages.h"
 #include "core/encoding.h"
 #include "core/score_file.h"
+#include "core/text_arena.h"
 
 namespace pinzo {
 
@@ -44,11 +45,11 @@ struct Fault {
     std::string message;
 };
 
-std::string trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(" \t");
-    return std::string(s.substr(first, last - first + 1));
+std::string_view trimmed(std::string_view s) {
+    std::size_t first = 0, last = s.size();
+    while (first < last && (s[first] == ' ' || s[first] == '\t')) ++first;
+    while (last > first && (s[last - 1] == ' ' || s[last - 1] == '\t')) --last;
+    return s.substr(first, last - first);
 }
 
 bool allEmpty(const std::vector<std::string>& fields) {
@@ -68,14 +69,14 @@ std::optional<int> digits(std::string_view s, std::size_t minLength, std::size_t
 // yyyy/mm/dd or yyyy-mm-dd; month and day may have one digit, as
 // spreadsheets write them.
 std::optional<Date> parseDate(std::string_view s, std::string& fault) {
-    const std::string text = trimmed(s);
+    const std::string_view text = trimmed(s);
     const char sep = text.size() > 4 ? text[4] : '\0';
     const auto second = sep == '/' || sep == '-' ? text.find(sep, 5) : std::string::npos;
     std::optional<int> y, m, d;
     if (second != std::string::npos) {
-        y = digits(std::string_view(text).substr(0, 4), 4, 4);
-        m = digits(std::string_view(text).substr(5, second - 5), 1, 2);
-        d = digits(std::string_view(text).substr(second + 1), 1, 2);
+        y = digits(text.substr(0, 4), 4, 4);
+        m = digits(text.substr(5, second - 5), 1, 2);
+        d = digits(text.substr(second + 1), 1, 2);
     }
     if (!y || !m || !d) {
         fault = loadCodeText(LoadCode::NotADate);
@@ -128,17 +129,26 @@ std::optional<std::string> shiftJisOf(std::string_view field, std::string& fault
     return bytes;
 }
 
-// The name in Shift-JIS, refused as well when the file could not hold it
-// whole.
-std::optional<std::string> nameOf(const std::string& field, std::string& fault) {
-    auto bytes = shiftJisOf(fromCsvTextCell(field), fault);
-    if (!bytes) return std::nullopt;
-    if (bytes->size() > kNameBytes) {
-        fault = kNameTooLong;
-        return std::nullopt;
+// Names in Shift-JIS, refused as well when the file could not hold them
+// whole. A book names a handful of centres and events thousands of times:
+// each is converted once.
+class Names {
+public:
+    std::optional<std::string> of(const std::string& field, std::string& fault) {
+        if (const auto it = known_.find(field); it != known_.end()) return it->second;
+        auto bytes = shiftJisOf(fromCsvTextCell(field), fault);
+        if (!bytes) return std::nullopt;
+        if (bytes->size() > kNameBytes) {
+            fault = kNameTooLong;
+            return std::nullopt;
+        }
+        known_.emplace(field, *bytes);
+        return bytes;
     }
-    return bytes;
-}
+
+private:
+    std::unordered_map<std::string, std::string> known_;
+};
 
 bool isFullHeader(const std::vector<std::string>& fields) {
     const auto& header = csvHeader();
@@ -150,37 +160,52 @@ bool isFullHeader(const std::vector<std::string>& fields) {
 }
 
 // One row of the export's layout: its date, page number and page.
-std::optional<std::pair<int, PageInput>> fullRow(const CsvRecord& r, std::string& fault) {
-    std::vector<std::string> f = r.fields;
-    if (f.size() > kCsvColumns) {
-        if (!std::all_of(f.begin() + kCsvColumns, f.end(), [](const std::string& x) { return trimmed(x).empty(); })) {
+std::optional<std::pair<int, PageInput>> fullRow(const CsvRecord& r, Names& names, std::string& fault) {
+    const std::vector<std::string>& fields = r.fields;
+    if (fields.size() > kCsvColumns) {
+        if (!std::all_of(fields.begin() + kCsvColumns, fields.end(),
+                         [](const std::string& x) { return trimmed(x).empty(); })) {
             fault = kTooManyFields;
             return std::nullopt;
         }
     }
-    f.resize(kCsvColumns);
-    const auto page = digits(trimmed(f[1]), 1, 1);
+    // Columns a short row leaves out are empty.
+    static const std::string none;
+    const auto f = [&](std::size_t c) -> const std::string& { return c < fields.size() ? fields[c] : none; };
+    const auto page = digits(trimmed(f(1)), 1, 1);
     if (!page || *page < 1 || *page > kMaxPagesPerDay) {
         fault = kBadPage;
         return std::nullopt;
     }
     PageInput in;
     in.line = r.line;
-    const auto centre = nameOf(f[2], fault);
+    const auto centre = names.of(f(2), fault);
     if (!centre) return std::nullopt;
-    const auto event = nameOf(f[3], fault);
+    const auto event = names.of(f(3), fault);
     if (!event) return std::nullopt;
     in.centre = *centre;
     in.event = *event;
-    for (int i = 0; i < kGamesPerPage; ++i) in.games.push_back(trimmed(f[kCsvGameColumn + i]));
-    const std::string continues = trimmed(f[kCsvContinuesColumn]);
+    in.games.reserve(kGamesPerPage);
+    for (int i = 0; i < kGamesPerPage; ++i) in.games.emplace_back(trimmed(f(kCsvGameColumn + static_cast<std::size_t>(i))));
+    const std::string_view continues = trimmed(f(kCsvContinuesColumn));
     if (continues != "" && continues != "0" && continues != "1") {
         fault = kBadContinues;
         return std::nullopt;
     }
     in.continues = continues == "1";
-    for (int m = 0; m < kMemoLines; ++m) {
-        for (const std::string& line : splitLines(fromCsvTextCell(f[kCsvMemoColumn + m]))) {
+    // Empty cells after the last memo line add nothing.
+    std::size_t memoEnd = kCsvMemoColumn + kMemoLines;
+    while (memoEnd > kCsvMemoColumn && f(memoEnd - 1).empty()) --memoEnd;
+    for (std::size_t m = 0; m + kCsvMemoColumn < memoEnd; ++m) {
+        const std::string_view cell = fromCsvTextCell(f(kCsvMemoColumn + m));
+        if (cell.find_first_of("\r\n") == std::string_view::npos) {
+            // Most cells are one line, or empty.
+            auto memo = shiftJisOf(cell, fault);
+            if (!memo) return std::nullopt;
+            in.memo.push_back(std::move(*memo));
+            continue;
+        }
+        for (const std::string& line : splitLines(cell)) {
             auto memo = shiftJisOf(line, fault);
             if (!memo) return std::nullopt;
             in.memo.push_back(std::move(*memo));
@@ -190,13 +215,13 @@ std::optional<std::pair<int, PageInput>> fullRow(const CsvRecord& r, std::string
 }
 
 // One row of the simple layout: its pages, the games split nine to a page.
-std::optional<std::vector<PageInput>> simpleRow(const CsvRecord& r, std::string& fault) {
+std::optional<std::vector<PageInput>> simpleRow(const CsvRecord& r, Names& names, std::string& fault) {
     std::vector<std::string> f = r.fields;
     while (f.size() > 3 && trimmed(f.back()).empty()) f.pop_back();
     f.resize(std::max<std::size_t>(f.size(), 3));
-    const auto centre = nameOf(f[1], fault);
+    const auto centre = names.of(f[1], fault);
     if (!centre) return std::nullopt;
-    const auto event = nameOf(f[2], fault);
+    const auto event = names.of(f[2], fault);
     if (!event) return std::nullopt;
     const int games = static_cast<int>(f.size()) - 3;
     if (games > kMaxDayGames) {
@@ -209,21 +234,25 @@ std::optional<std::vector<PageInput>> simpleRow(const CsvRecord& r, std::string&
         in.line = r.line;
         in.centre = *centre;
         in.event = *event;
-        for (int i = first; i < std::min(games, first + kGamesPerPage); ++i) in.games.push_back(trimmed(f[3 + i]));
+        for (int i = first; i < std::min(games, first + kGamesPerPage); ++i) in.games.emplace_back(trimmed(f[3 + i]));
         in.continues = first + kGamesPerPage < games;
         pages.push_back(std::move(in));
     }
     return pages;
 }
 
-// The day's lines in a book of that day alone, page after page, without
-// the key lines.
-std::vector<std::string> dayLines(const ScoreBook& book) {
-    std::vector<std::string> lines;
-    for (int r = 0; r < book.pageCount(); ++r) {
-        for (int l = 1; l < kLinesPerPage; ++l) lines.emplace_back(book.lines()[static_cast<std::size_t>(r * kLinesPerPage + l)]);
+// Whether the day's pages, taken from the book at their places, hold the
+// same lines as the day's book after the save, key lines aside.
+bool sameDay(const ScoreBook& book, const std::vector<int>& places, const ScoreBook& day) {
+    if (day.pageCount() != static_cast<int>(places.size())) return false;
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        const auto from = static_cast<std::size_t>(places[k]) * kLinesPerPage;
+        const auto to = k * kLinesPerPage;
+        for (std::size_t l = 1; l < kLinesPerPage; ++l) {
+            if (book.lines()[from + l] != day.lines()[to + l]) return false;
+        }
     }
-    return lines;
+    return true;
 }
 
 // A book of the day's pages alone, taken from the book by their places:
@@ -241,8 +270,10 @@ ScoreBook dayBook(const ScoreBook& book, const std::vector<int>& pages) {
 }
 
 std::string dateKey(Date d) {
-    const std::string s = slashed(d);
-    return s.substr(0, 4) + s.substr(5, 2) + s.substr(8, 2);
+    std::string key(8, '0');
+    int v = d.number();
+    for (int i = 7; i >= 0; --i, v /= 10) key[static_cast<std::size_t>(i)] = static_cast<char>('0' + v % 10);
+    return key;
 }
 
 // Fills the edit dialog's buffer as a user would type the pages and saves
@@ -303,9 +334,9 @@ std::optional<Fault> mergedPages(DayPages& pages, DayInput& day, std::vector<Pag
         if (k > 0 && day.numbered[k - 1].first == number) return Fault{page.line, kPageTwice};
         const auto at = static_cast<std::size_t>(number - 1);
         if (at < out.size()) {
-            out[at] = page;
+            out[at] = std::move(page);
         } else if (at == out.size()) {
-            out.push_back(page);
+            out.push_back(std::move(page));
         } else {
             return Fault{page.line, kPageGap};
         }
@@ -406,6 +437,7 @@ CsvImport importCsv(std::string_view bytes, const ScoreBook& book) {
 
     std::vector<Fault> faults;
     std::map<Date, DayInput> days;
+    Names names;
     for (std::size_t k = first; k < table.records.size(); ++k) {
         const CsvRecord& r = table.records[k];
         if (allEmpty(r.fields)) continue;
@@ -418,11 +450,11 @@ CsvImport importCsv(std::string_view bytes, const ScoreBook& book) {
         DayInput& day = days[*date];
         if (day.firstLine == 0) day.firstLine = r.line;
         if (result.fullLayout) {
-            if (auto row = fullRow(r, fault)) {
+            if (auto row = fullRow(r, names, fault)) {
                 day.numbered.push_back(std::move(*row));
                 continue;
             }
-        } else if (auto row = simpleRow(r, fault)) {
+        } else if (auto row = simpleRow(r, names, fault)) {
             for (PageInput& page : *row) day.pages.push_back(std::move(page));
             continue;
         }
@@ -457,7 +489,6 @@ CsvImport importCsv(std::string_view bytes, const ScoreBook& book) {
         ScoreBook work = dayBook(book, places);
         DayPages pages(work);
         pages.open(date);
-        const std::vector<std::string> before = dayLines(work);
         const int pagesBefore = pages.loadedPages();
         std::vector<PageInput> inputs;
         if (result.fullLayout) {
@@ -482,13 +513,12 @@ CsvImport importCsv(std::string_view bytes, const ScoreBook& book) {
             continue;
         }
         pagesInBook += work.pageCount() - static_cast<int>(places.size());
-        const std::vector<std::string> after = dayLines(work);
         CsvDayChange change;
         change.date = date;
         change.pagesBefore = pagesBefore;
         change.pagesAfter = work.pageCount();
         change.kind = pagesBefore == 0 ? CsvDayChange::Added
-                      : before == after ? CsvDayChange::Unchanged
+                      : sameDay(book, places, work) ? CsvDayChange::Unchanged
                                         : CsvDayChange::Replaced;
         if (!result.fullLayout && change.kind == CsvDayChange::Replaced) {
             faults.push_back({day.firstLine, dateText(date) + day_pages_text::kDateHasData});
@@ -507,18 +537,21 @@ CsvImport importCsv(std::string_view bytes, const ScoreBook& book) {
     // pages in date order, as the edit dialog saves a day.
     std::unordered_set<std::string> leaving;
     for (const Saved& day : toSave) leaving.insert(day.key);
-    std::vector<std::string> lines;
+    std::vector<std::string_view> lines;
     lines.reserve(book.lines().size());
+    TextArena text;
+    const auto keep = [&](const std::vector<std::string_view>& from, std::size_t at, std::size_t count) {
+        for (std::size_t l = at; l < at + count; ++l) lines.push_back(text.keep(from[l]));
+    };
     for (int r = 0; r < book.pageCount(); ++r) {
         if (leaving.count(std::string(book.page(r).date())) != 0) continue;
-        const auto from = book.lines().begin() + static_cast<std::ptrdiff_t>(r) * kLinesPerPage;
-        lines.insert(lines.end(), from, from + kLinesPerPage);
+        keep(book.lines(), static_cast<std::size_t>(r) * kLinesPerPage, kLinesPerPage);
     }
     std::vector<std::string> index = book.dateIndex().entries();
     std::sort(index.begin(), index.end());
     const std::size_t known = index.size();
     for (const Saved& day : toSave) {
-        lines.insert(lines.end(), day.pages.lines().begin(), day.pages.lines().end());
+        keep(day.pages.lines(), 0, day.pages.lines().size());
         // A date the index does not know yet joins it without a page count.
         const auto it = std::lower_bound(index.begin(), index.begin() + static_cast<std::ptrdiff_t>(known), day.key);
         if (it == index.begin() + static_cast<std::ptrdiff_t>(known) || it->compare(0, 8, day.key) != 0) {
@@ -528,7 +561,7 @@ CsvImport importCsv(std::string_view bytes, const ScoreBook& book) {
     std::inplace_merge(index.begin(), index.begin() + static_cast<std::ptrdiff_t>(known), index.end());
     DateIndex dates;
     dates.assign(std::move(index), true);
-    result.book.assign(lines, std::move(dates));
+    result.book.assign(std::move(lines), std::move(text), std::move(dates));
     return result;
 }
 

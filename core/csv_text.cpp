@@ -38,9 +38,11 @@ CsvTable parseCsv(std::string_view text) {
         if (text[at] == '\r') return at + 1 < n && text[at + 1] == '\n' ? 2 : 1;
         return 0;
     };
+    std::size_t width = 0;  // fields in the last record: rows tend to have the same number
     while (i < n) {
         CsvRecord record;
         record.line = line;
+        record.fields.reserve(width);
         for (;;) {
             std::string field;
             if (i < n && text[i] == '"') {
@@ -67,7 +69,11 @@ CsvTable parseCsv(std::string_view text) {
                         i += e;
                         continue;
                     }
-                    field += text[i++];
+                    // The run up to the next quote or line end in one append.
+                    std::size_t stop = i;
+                    while (stop < n && text[stop] != '"' && text[stop] != '\r' && text[stop] != '\n') ++stop;
+                    field.append(text.substr(i, stop - i));
+                    i = stop;
                 }
                 if (i < n && text[i] != ',' && !lineEnd(i)) {
                     table.faultLine = line;
@@ -76,7 +82,10 @@ CsvTable parseCsv(std::string_view text) {
                 }
             } else {
                 // An unquoted field is taken as it stands, a stray quote too.
-                while (i < n && text[i] != ',' && !lineEnd(i)) field += text[i++];
+                std::size_t stop = i;
+                while (stop < n && text[stop] != ',' && text[stop] != '\r' && text[stop] != '\n') ++stop;
+                field.assign(text.substr(i, stop - i));
+                i = stop;
             }
             record.fields.push_back(std::move(field));
             if (i < n && text[i] == ',') {
@@ -89,6 +98,7 @@ CsvTable parseCsv(std::string_view text) {
             i += e;
             ++line;
         }
+        width = record.fields.size();
         table.records.push_back(std::move(record));
     }
     return table;

@@ -13,9 +13,12 @@ std::string sjisOf(std::string_view utf8) { return utf8ToCp932(utf8).value_or(st
 
 // "yyyymmdd", the key of the date in the book and in the index.
 std::string dateKey(Date d) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%04d%02d%02d", d.year % 10000, d.month % 100, d.day % 100);
-    return buf;
+    // Digits by hand: a day's save asks for its key several times, and the
+    // CSV import saves thousands of days.
+    std::string key(8, '0');
+    int v = (d.year % 10000) * 10000 + (d.month % 100) * 100 + d.day % 100;
+    for (int i = 7; i >= 0; --i, v /= 10) key[static_cast<std::size_t>(i)] = static_cast<char>('0' + v % 10);
+    return key;
 }
 
 std::optional<Date> entryDate(std::string_view entry) {
@@ -103,6 +106,13 @@ std::string editAverageText(long long total, long long games, bool remainderForm
     return text.substr(text.find_first_not_of(' '));
 }
 
+std::string DayPage::subtotalText(int s) const {
+    const int sum = seriesTotals.at(static_cast<std::size_t>(s));
+    return sum < 0 ? std::string(day_pages_text::kNoSubtotal) : std::to_string(sum);
+}
+
+std::string DayPage::chainTotalText() const { return continues ? std::string(1, '0') : pinzo::chainTotalText(chainTotal); }
+
 std::string DayPage::gameText(int i) const {
     const int v = games.at(static_cast<std::size_t>(i));
     return v == kNoGame ? std::string() : std::to_string(v);
@@ -184,12 +194,18 @@ bool DayPages::go(Navigation to) {
 }
 
 void DayPages::reset() {
+    // Cleared in place, keeping the strings' storage: the CSV import
+    // resets a buffer for each of thousands of days.
     for (DayPage& page : pages_) {
-        page = DayPage{};
+        page.centre.clear();
+        page.event.clear();
+        page.continues = false;
+        page.games.fill(kNoGame);
         page.memo = fixedMemo_;
+        page.seriesTotals.fill(-1);
+        page.pageTotal = page.pageGames = page.chainTotal = page.chainGames = 0;
     }
     loadedPages_ = 0;
-    recalculate();
 }
 
 void DayPages::load() {
@@ -220,43 +236,43 @@ void DayPages::load() {
 }
 
 void DayPages::recalculate() {
-    for (DayPage& page : pages_) {
-        page.pageTotal = 0;
-        page.pageGames = 0;
-        for (int s = 0; s < 3; ++s) {
-            int sum = 0;
-            bool any = false;
-            for (int g = 3 * s; g < 3 * s + 3; ++g) {
-                const int v = page.games[static_cast<std::size_t>(g)];
-                if (v == kNoGame) continue;
-                sum += v;
-                any = true;
-                ++page.pageGames;
-            }
-            page.pageTotal += sum;
-            page.subtotals[static_cast<std::size_t>(s)] = any ? std::to_string(sum) : day_pages_text::kNoSubtotal;
+    for (int p = 0; p < kPages; ++p) recalculatePage(p);
+    recalculateChains();
+}
+
+void DayPages::recalculatePage(int p) {
+    DayPage& page = pages_[static_cast<std::size_t>(p)];
+    page.pageTotal = 0;
+    page.pageGames = 0;
+    for (int s = 0; s < 3; ++s) {
+        int sum = 0;
+        bool any = false;
+        for (int g = 3 * s; g < 3 * s + 3; ++g) {
+            const int v = page.games[static_cast<std::size_t>(g)];
+            if (v == kNoGame) continue;
+            sum += v;
+            any = true;
+            ++page.pageGames;
         }
+        page.pageTotal += sum;
+        page.seriesTotals[static_cast<std::size_t>(s)] = any ? sum : -1;
     }
+}
+
+void DayPages::recalculateChains() {
     int run = 0;
     for (int p = 0; p < kPages; ++p) {
         DayPage& page = pages_[static_cast<std::size_t>(p)];
+        page.chainTotal = 0;
+        page.chainGames = 0;
         if (page.continues) {
-            page.chainTotal = 0;
-            page.chainGames = 0;
-            page.chainTotalText.assign(1, '0');  // not = "0": a false -Wrestrict of GCC 12 at -O3
-            page.chainAverage = page.chainAverageOther = day_pages_text::kNoAverage;
             ++run;
             continue;
         }
-        page.chainTotal = 0;
-        page.chainGames = 0;
         for (int q = p - run; q <= p; ++q) {
             page.chainTotal += pages_[static_cast<std::size_t>(q)].pageTotal;
             page.chainGames += pages_[static_cast<std::size_t>(q)].pageGames;
         }
-        page.chainTotalText = chainTotalText(page.chainTotal);
-        page.chainAverage = editAverageText(page.chainTotal, page.chainGames, remainderForm_);
-        page.chainAverageOther = editAverageText(page.chainTotal, page.chainGames, !remainderForm_);
         run = 0;
     }
 }
@@ -278,7 +294,8 @@ Refusal DayPages::setGame(int p, int i, std::string_view text) {
         if (laterGames) return {day_pages_text::kCannotEmpty};
         page.games.at(at) = kNoGame;
     }
-    recalculate();
+    recalculatePage(p);
+    recalculateChains();
     return {};
 }
 
@@ -348,17 +365,18 @@ std::string DayPages::tabCaption(int p) const {
 
 std::string DayPages::totalScoreText(int p) const {
     if (!endsChain(p)) return std::string();
-    return page(p).pageGames > 0 ? page(p).chainTotalText : day_pages_text::kNoTotal;
+    return page(p).pageGames > 0 ? page(p).chainTotalText() : day_pages_text::kNoTotal;
 }
 
 std::string DayPages::averageText(int p) const {
     if (!endsChain(p)) return std::string();
-    return page(p).pageGames > 0 ? page(p).chainAverage : day_pages_text::kNoAverage;
+    return page(p).pageGames > 0 ? editAverageText(page(p).chainTotal, page(p).chainGames, remainderForm_)
+                                 : day_pages_text::kNoAverage;
 }
 
 std::string DayPages::averageHint(int p) const {
     if (!endsChain(p) || page(p).pageGames == 0) return std::string();
-    return page(p).chainAverageOther;
+    return editAverageText(page(p).chainTotal, page(p).chainGames, !remainderForm_);
 }
 
 FirstEmptyField DayPages::firstEmptyField(int p) const {
@@ -396,6 +414,7 @@ std::string DayPages::dayAverageHint() const {
 }
 
 bool DayPages::memoIsFixedTemplate(const std::vector<std::string>& memo) const {
+    if (fixedMemo_.empty()) return false;
     std::vector<std::string> fixed = fixedMemo_;
     dropTrailingEmpty(fixed);
     std::vector<std::string> lines = memo;
@@ -536,7 +555,9 @@ std::vector<std::string> DayPages::dayText(const std::vector<std::string>& heade
             row += any ? threeColumn(sum) : std::string(day_pages_text::kNoSubtotal);
             if (s < 2) row += ' ';
         }
-        if (endsChain(p)) row += " " + pg.chainTotalText + " " + pg.chainAverage;
+        if (endsChain(p)) {
+            row += " " + pg.chainTotalText() + " " + editAverageText(pg.chainTotal, pg.chainGames, remainderForm_);
+        }
         lines.push_back(std::move(row));
         lines.emplace_back();
     }

@@ -54,18 +54,22 @@ struct DayPage {
                                          kNoGame, kNoGame, kNoGame, kNoGame};
     std::vector<std::string> memo;  // at most eight lines
 
-    // Worked out by every recalculation.
-    std::array<std::string, 3> subtotals{"---", "---", "---"};  // decimal text or "---"
+    // Worked out by every recalculation: numbers only, so that a page
+    // filled game by game (the CSV import fills thousands) costs little;
+    // the texts are made when shown.
+    std::array<int, 3> seriesTotals{};  // -1: no game in that series
     int pageTotal = 0;
     int pageGames = 0;
     // For a page that ends its chain: over the whole chain; for a page that
-    // continues: 0, 0 and "-----".
+    // continues: 0 and 0.
     int chainTotal = 0;
     int chainGames = 0;
-    std::string chainTotalText = "0";         // one leading space below 1000
-    std::string chainAverage = "-----";       // in the selected form
-    std::string chainAverageOther = "-----";  // in the other form, for the hint
 
+    // A series subtotal: decimal text or "---".
+    std::string subtotalText(int s) const;
+    // The chain's total, one leading space below 1000; "0" on a page that
+    // continues.
+    std::string chainTotalText() const;
     // "" or the decimal value.
     std::string gameText(int i) const;
     bool hasFirstGame() const { return games[0] != kNoGame; }
@@ -198,6 +202,8 @@ public:
 
 private:
     void recalculate();
+    void recalculatePage(int p);
+    void recalculateChains();
     void findPosition();
     // Appends the buffer's pages; the warning text when the book filled up.
     std::optional<SaveResult> appendPages();

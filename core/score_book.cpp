@@ -115,6 +115,10 @@ int ScoreBook::removeDay(std::string_view date) {
 
 bool ScoreBook::appendPage(const NewPage& page) {
     if (isFull()) return false;
+    // A day of a few pages grows its lines once, not at each push.
+    if (lines_.capacity() - lines_.size() < static_cast<std::size_t>(kLinesPerPage)) {
+        lines_.reserve(std::max(lines_.size() * 2, lines_.size() + 5 * static_cast<std::size_t>(kLinesPerPage)));
+    }
     lines_.push_back(text_.keep(page.date.substr(0, 8) + std::to_string(page.pageNumber)));
     lines_.push_back(text_.keep(page.centre));
     lines_.push_back(text_.keep(page.event));

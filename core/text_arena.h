@@ -31,7 +31,7 @@ public:
     }
     std::string_view keep(std::string_view text) {
         if (text.empty()) return {};
-        if (free_ < text.size()) addBlock(std::max(text.size(), kBlockBytes));
+        if (free_ < text.size()) addBlock(std::max(text.size(), blocks_.empty() ? kFirstBlockBytes : kBlockBytes));
         char* at = next_;
         std::memcpy(at, text.data(), text.size());
         next_ += text.size();
@@ -46,6 +46,9 @@ public:
 
 private:
     static constexpr std::size_t kBlockBytes = 64 * 1024;
+    // A store that was not reserved starts small: the CSV import keeps a
+    // book of one day for each of thousands of days.
+    static constexpr std::size_t kFirstBlockBytes = 2 * 1024;
     void addBlock(std::size_t bytes) {
         blocks_.push_back(std::make_unique_for_overwrite<char[]>(bytes));
         next_ = blocks_.back().get();

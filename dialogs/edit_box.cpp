@@ -304,7 +304,7 @@ void TEditBox::showTotals() {
     const int p = currentPage();
     const DayPage& page = pages_.page(p);
     QLabel* const subtotals[] = {ui_->SubTotal1, ui_->SubTotal2, ui_->SubTotal3};
-    for (int s = 0; s < 3; ++s) subtotals[s]->setText(utf8(page.subtotals[static_cast<std::size_t>(s)]));
+    for (int s = 0; s < 3; ++s) subtotals[s]->setText(utf8(page.subtotalText(s)));
     QLabel* const numbers[] = {ui_->Label1, ui_->Label2, ui_->Label3, ui_->Label4, ui_->Label5,
                                ui_->Label6, ui_->Label7, ui_->Label8, ui_->Label9};
     const int first = pages_.firstGameNumber(p);

@@ -190,7 +190,7 @@ TEST_F(ChangesTest, ADayBothChangedIsShownSideBySideAndTheUserPicks) {
         QStringList buttons;
         runner.scripts.push_back([&](QDialog& d) {
             title = test::child<QLabel>(d, "TitleLabel")->text();
-            for (const char* b : {"OursButton", "TheirsButton", "CancelButton"}) buttons << test::child<QPushButton>(d, b)->text();
+            for (const char* name : {"OursButton", "TheirsButton", "CancelButton"}) buttons << test::child<QPushButton>(d, name)->text();
             ours = test::child<QPlainTextEdit>(d, "OursMemo")->toPlainText();
             other = test::child<QPlainTextEdit>(d, "TheirsMemo")->toPlainText();
             test::press(d, keep);

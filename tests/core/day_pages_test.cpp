@@ -163,14 +163,14 @@ TEST(DayPagesRecalculation, ChainOfTwoPages) {
     EXPECT_EQ(pages.firstGameNumber(2), 1);
     EXPECT_TRUE(pages.inheritsNames(1));
     EXPECT_FALSE(pages.inheritsNames(2));
-    EXPECT_EQ(pages.page(0).chainTotalText, "0");
-    EXPECT_EQ(pages.page(0).chainAverage, "-----");
+    EXPECT_EQ(pages.page(0).chainTotalText(), "0");
     EXPECT_EQ(pages.totalScoreText(0), "");  // hidden on a page that continues
     EXPECT_EQ(pages.totalScoreText(1), "1300");
     EXPECT_EQ(pages.page(1).chainGames, 11);
     EXPECT_EQ(pages.averageText(1), "118.18");
     EXPECT_EQ(pages.averageHint(1), "118-2");
-    EXPECT_EQ(pages.page(1).subtotals, (std::array<std::string, 3>{"400", "---", "---"}));
+    EXPECT_EQ(pages.page(1).subtotalText(0), "400");
+    EXPECT_EQ(pages.page(1).subtotalText(1), "---");
     EXPECT_EQ(pages.tabCaption(0), "１ページ *");
     EXPECT_EQ(pages.tabCaption(2), "３ページ  ");
     EXPECT_TRUE(pages.continuesEnabled(0));

@@ -120,7 +120,7 @@ TEST(SingleInstance, ALaterStartHandsItsFileToTheFirst) {
     const QString name = uniqueName("file");
     OtherStart first(name, true);
     ASSERT_TRUE(first.claimed);
-    for (const QString file : {QStringLiteral("/home/a/スコア 2026.txt"), QStringLiteral("/tmp/x%20y+1.txt"),
+    for (const QString& file : {QStringLiteral("/home/a/スコア 2026.txt"), QStringLiteral("/tmp/x%20y+1.txt"),
                                QStringLiteral("/tmp/line\nbreak.txt")}) {
         SingleInstance later(name);
         EXPECT_FALSE(later.claim(file));
