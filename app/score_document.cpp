@@ -94,8 +94,9 @@ void ScoreDocument::keepRecoveryCopy() {
     discardAccepted_ = false;
     if (recoveryFile_.empty() || !modified_) return;
     QDir().mkpath(fromPath(recoveryFile_.parent_path()));
-    const RecoveryCopy copy{toUtf8Path(path_), QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm")).toStdString(),
-                            scoreFileBytes(book_)};
+    RecoveryCopy copy{toUtf8Path(path_), QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm")).toStdString(),
+                      scoreFileBytes(book_), std::nullopt};
+    if (tracked_ && !path_.isEmpty()) copy.baseBytes = scoreFileBytes(loaded_);
     writeRecovery(recoveryFile_, copy, files_ ? *files_ : FileSystem::real());
 }
 
@@ -122,6 +123,16 @@ void ScoreDocument::restore(const RecoveryCopy& copy) {
     fingerprint_ = fingerprintOf(toPath(path_));
     tracked_ = !path_.isEmpty();
     loaded_ = book_;
+    // Unless another program (a sync tool, a second window) changed the file
+    // after the window read it: then the book it had read stays the base, and
+    // the next save offers to merge rather than write over those days.
+    if (tracked_ && copy.baseBytes) {
+        ScoreBook now;
+        if (loadScoreFile(toPath(path_), now).status == LoadStatus::Loaded && scoreFileBytes(now) != *copy.baseBytes) {
+            readScoreBook(*copy.baseBytes, loaded_);
+            fingerprint_ = FileFingerprint{true, copy.baseBytes->size(), 0, bytesHash(*copy.baseBytes)};
+        }
+    }
     emit saveAvailableChanged(!path_.isEmpty());
     emit bookReplaced();
     setModified(true);

@@ -1,5 +1,6 @@
 #include "core/recovery_copy.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace pinzo {
@@ -8,6 +9,7 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr std::string_view kFirstLine = "PINZO-RECOVERY 1\n";
+constexpr std::string_view kSecondForm = "PINZO-RECOVERY 2\n";
 
 // The next line of text without its LF; nothing when no LF ends it.
 std::optional<std::string_view> takeLine(std::string_view& text) {
@@ -17,19 +19,51 @@ std::optional<std::string_view> takeLine(std::string_view& text) {
     text.remove_prefix(end + 1);
     return line;
 }
+
+constexpr long long kNoLength = -1;
+constexpr long long kBadLength = -2;
+
+// A length written in decimal, or "-" for none.
+long long lengthOf(std::optional<std::string_view> line) {
+    if (!line) return kBadLength;
+    if (*line == "-") return kNoLength;
+    if (line->empty() || line->size() > 12) return kBadLength;
+    long long v = 0;
+    for (char c : *line) {
+        if (c < '0' || c > '9') return kBadLength;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
 }  // namespace
 
 std::string recoveryBytes(const RecoveryCopy& copy) {
-    return std::string(kFirstLine) + copy.bookPath + "\n" + copy.savedAt + "\n" + copy.bookBytes;
+    std::string out = std::string(kSecondForm) + copy.bookPath + "\n" + copy.savedAt + "\n" +
+                      std::to_string(copy.bookBytes.size()) + "\n" +
+                      (copy.baseBytes ? std::to_string(copy.baseBytes->size()) : std::string("-")) + "\n";
+    out += copy.bookBytes;
+    if (copy.baseBytes) out += *copy.baseBytes;
+    return out;
 }
 
 std::optional<RecoveryCopy> parseRecovery(std::string_view bytes) {
-    if (bytes.substr(0, kFirstLine.size()) != kFirstLine) return std::nullopt;
+    const bool second = bytes.substr(0, kSecondForm.size()) == kSecondForm;
+    if (!second && bytes.substr(0, kFirstLine.size()) != kFirstLine) return std::nullopt;
     bytes.remove_prefix(kFirstLine.size());
     const auto path = takeLine(bytes);
     const auto time = path ? takeLine(bytes) : std::nullopt;
     if (!time) return std::nullopt;
-    return RecoveryCopy{std::string(*path), std::string(*time), std::string(bytes)};
+    if (!second) return RecoveryCopy{std::string(*path), std::string(*time), std::string(bytes), std::nullopt};
+    const auto bookLine = takeLine(bytes);
+    const long long book = lengthOf(bookLine);
+    const long long base = bookLine ? lengthOf(takeLine(bytes)) : kBadLength;
+    if (book < 0 || base == kBadLength) return std::nullopt;
+    // A copy cut short (or grown) is no copy: its days cannot be trusted.
+    const auto bookSize = static_cast<std::size_t>(book);
+    if (bookSize + static_cast<std::size_t>(std::max(base, 0LL)) != bytes.size()) return std::nullopt;
+    RecoveryCopy copy{std::string(*path), std::string(*time), std::string(bytes.substr(0, bookSize)), std::nullopt};
+    if (base != kNoLength) copy.baseBytes = std::string(bytes.substr(bookSize));
+    return copy;
 }
 
 bool writeRecovery(const fs::path& path, const RecoveryCopy& copy, FileSystem& files) {

@@ -16,11 +16,17 @@ struct RecoveryCopy {
     std::string bookPath;  // UTF-8; empty for a book without a file yet
     std::string savedAt;   // "2026/12/14 03:55", as the offer shows it
     std::string bookBytes;  // the score file as it would be saved
+    // The file as the window last read or wrote it: what the recovered
+    // days were changes to. Nothing for a book without a file, and in a
+    // copy written before it was kept.
+    std::optional<std::string> baseBytes;
     bool operator==(const RecoveryCopy&) const = default;
 };
 
-// The copy's file: a first line of its own, the path, the time, then the
-// score file's bytes unchanged.
+// The copy's file: a first line of its own, the path, the time, the
+// lengths of the two books, then the score file's bytes unchanged and the
+// base's. A copy of the first form (path, time, book to the end) is read
+// as well.
 std::string recoveryBytes(const RecoveryCopy& copy);
 // Nothing for a file that is no such copy.
 std::optional<RecoveryCopy> parseRecovery(std::string_view bytes);

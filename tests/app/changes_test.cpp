@@ -121,6 +121,35 @@ TEST_F(ChangesTest, ARecoveryCopyAfterEachEditOffersTheDaysAtTheNextStart) {
     EXPECT_FALSE(fs::exists(copy));
 }
 
+TEST_F(ChangesTest, AFileChangedElsewhereBeforeTheRestoreIsMergedNotWrittenOver) {
+    TMainBox& b = startOnMine();
+    windowEdits("20261202", "202");
+    ASSERT_TRUE(fs::exists(b.recoveryFile()));
+    box.reset();
+    // A sync tool brings a day from another computer before the next start.
+    otherProgramSaves("20261201", "201");
+    prompter.answers = {1, 0};  // restore; then merge
+    TMainBox& again = start();
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    again.action("SaveFileAction")->trigger();
+    ASSERT_EQ(prompter.boxes.size(), 2u);
+    EXPECT_EQ(prompter.boxes[1].text, changedText(true));
+    const std::vector<std::string> saved = pagesIn(file);
+    EXPECT_EQ(std::set<std::string>(saved.begin(), saved.end()).count("20261201 201"), 1u) << "the other computer's day";
+    EXPECT_EQ(std::set<std::string>(saved.begin(), saved.end()).count("20261202 202"), 1u) << "the recovered day";
+    EXPECT_FALSE(again.modified());
+
+    // A file nobody touched since is simply the base: no question at the save.
+    windowEdits("20261203", "203");
+    box.reset();
+    prompter.boxes.clear();
+    prompter.answers = {1};
+    TMainBox& third = start();
+    third.action("SaveFileAction")->trigger();
+    EXPECT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(pagesIn(file).back(), "20261203 203");
+}
+
 TEST_F(ChangesTest, ADeclinedRecoveryIsOfferedAgainUntilADiscard) {
     TMainBox& b = startOnMine();
     const std::vector<std::string> onDisk = pagesOf(b.book());
