@@ -321,14 +321,9 @@ ChartWidget::Layout ChartWidget::layoutFor(const QRect& rect) const {
     // The top label of a value axis is centred on the top edge.
     if (left_.visible || right_.visible) top += fm.height() / 2;
 
-    auto labelWidth = [&fm](const ChartValueAxis& axis) {
+    auto labelWidth = [this, &l](const ChartValueAxis& axis) {
         if (!axis.visible) return 0.0;
-        double widest = 0;
-        for (double v : axisTicks(axis.minimum, axis.maximum, axis.increment, 1000, 1))
-            widest = std::max(widest, fm.horizontalAdvance(formatChartValue(v, axis.labelFormat)));
-        widest = std::max({widest, fm.horizontalAdvance(formatChartValue(axis.minimum, axis.labelFormat)),
-                           fm.horizontalAdvance(formatChartValue(axis.maximum, axis.labelFormat))});
-        return widest + kTick + kGap + 2;
+        return widestLabel(l.labelFont, axis) + kTick + kGap + 2;
     };
     const double leftWidth = labelWidth(left_);
     const double rightWidth = labelWidth(right_);
@@ -356,6 +351,26 @@ ChartWidget::Layout ChartWidget::layoutFor(const QRect& rect) const {
     l.slot = bottom_.pointsPerPage > 0 ? l.front.width() / bottom_.pointsPerPage
                                        : pointSlot() / (l.xMax - l.xMin) * l.front.width();
     return l;
+}
+
+double ChartWidget::widestLabel(const QFont& font, const ChartValueAxis& axis) const {
+    const QString key = font.key();
+    for (const LabelWidth& known : labelWidths_) {
+        if (known.font == key && known.axis.minimum == axis.minimum && known.axis.maximum == axis.maximum &&
+            known.axis.increment == axis.increment && known.axis.labelFormat == axis.labelFormat) {
+            return known.width;
+        }
+    }
+    const QFontMetricsF fm(font);
+    double widest = 0;
+    for (double v : axisTicks(axis.minimum, axis.maximum, axis.increment, 1000, 1))
+        widest = std::max(widest, fm.horizontalAdvance(formatChartValue(v, axis.labelFormat)));
+    widest = std::max({widest, fm.horizontalAdvance(formatChartValue(axis.minimum, axis.labelFormat)),
+                       fm.horizontalAdvance(formatChartValue(axis.maximum, axis.labelFormat))});
+    // Two axes in a font or two: a handful of entries, never a growing list.
+    if (labelWidths_.size() >= 8) labelWidths_.erase(labelWidths_.begin());
+    labelWidths_.push_back({key, axis, widest});
+    return widest;
 }
 
 const ChartWidget::Layout& ChartWidget::currentLayout(Layout& scratch) const {

@@ -176,6 +176,15 @@ private:
     bool pending_ = false;
     // Set while draw() runs, so that hooks ask about the drawing at hand.
     mutable const Layout* drawing_ = nullptr;
+    // The widest label of an axis in a font: measuring every label is most
+    // of a layout, and a chart is laid out at each paint.
+    struct LabelWidth {
+        QString font;
+        ChartValueAxis axis;
+        double width = 0;
+    };
+    mutable std::vector<LabelWidth> labelWidths_;
+    double widestLabel(const QFont& font, const ChartValueAxis& axis) const;
 };
 
 }  // namespace pinzo
