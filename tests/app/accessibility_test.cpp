@@ -4,6 +4,7 @@
 #include <QAccessibleInterface>
 #include <QAccessibleTableInterface>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMap>
@@ -16,6 +17,7 @@
 #include "app/score_list_view.h"
 #include "chart/chart_widget.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/edit_support.h"
 #include "tests/support/accessibility_walk.h"
 
 namespace pinzo {
@@ -55,6 +57,46 @@ TEST_F(AccessibilityTest, EveryControlOfEveryDialogHasAName) {
     EXPECT_GE(runner.ran.size(), 12) << runner.ran.join(QLatin1Char(' ')).toStdString();
     for (auto i = unnamed.cbegin(); i != unnamed.cend(); ++i)
         ADD_FAILURE() << i.key().toStdString() << ": " << i.value().join(QStringLiteral(", ")).toStdString();
+}
+
+// The dialogs a dialog opens: the calendar and the delete method of the
+// edit dialog, the conditions of the database dialog, the copied day.
+TEST_F(AccessibilityTest, EveryControlOfTheDialogsOpenedInsideDialogsHasAName) {
+    TMainBox& b = startOnSampleNovember();
+    b.setModified(false);
+    b.action("ClipBoardCopyAction")->setChecked(true);
+    b.action("ClipBoardVisionAction")->setChecked(true);
+    b.scoreListView()->selectionModel()->select(b.scoreListModel()->index(0, 0),
+                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QMap<QString, QStringList> unnamed;
+    const auto listen = [&unnamed](const char* button) {
+        return [&unnamed, button](QDialog& dialog) {
+            unnamed[dialog.objectName()] = test::unnamedControls(&dialog);
+            if (button) test::press(dialog, button);
+        };
+    };
+    const struct {
+        const char* action;
+        std::vector<test::ScriptedDialogRunner::Script> scripts;
+    } cases[] = {
+        {"AddDataAction",
+         {[](QDialog& d) {
+              test::press(d, "CalenderSpeedButton");
+              test::enterDay(d, "夜のレーン", "練習", {"189"});
+              test::press(d, "OkButton");
+          },
+          listen("OkButton"), listen("OkButton")}},
+        {"DeleteDataAction", {[](QDialog& d) { test::press(d, "OkButton"); }, listen("CancelButton")}},
+        {"DBSetupAction", {[](QDialog& d) { test::press(d, "CenterButton"); }, listen("CancelButton")}},
+    };
+    for (const auto& c : cases) {
+        runner.scripts.assign(c.scripts.begin(), c.scripts.end());
+        b.action(c.action)->trigger();
+        b.setModified(false);
+    }
+    EXPECT_EQ(unnamed.keys(), (QStringList{q("CalenderBox"), q("ClearBox"), q("ClipboardBox"), q("ConditionBox")}));
+    for (auto i = unnamed.cbegin(); i != unnamed.cend(); ++i)
+        EXPECT_EQ(i.value().join(QStringLiteral(", ")).toStdString(), "") << i.key().toStdString();
 }
 
 TEST_F(AccessibilityTest, TheListShowsItsColumnsOnlyAndTellsHighAndLowInWords) {
