@@ -46,6 +46,16 @@ constexpr SpokenName kNames[] = {
     {"CalenderBox", "NextSpeedButton", "翌月"},
     {"CalenderBox", "CalenderGrid", "カレンダー"},
     {"ClipboardBox", "Memo", "クリップボードの内容"},
+    // The colour classes' fields: their captions (以上, (2)) say neither the
+    // class nor the side.
+    {"ColorSetBox", "HighScoreEditMemo", "スコア 高の基準"},
+    {"ColorSetBox", "LowScoreEditMemo", "スコア 低の基準"},
+    {"ColorSetBox", "HighSeriesEditMemo", "小計 高の基準"},
+    {"ColorSetBox", "LowSeriesEditMemo", "小計 低の基準"},
+    {"ColorSetBox", "HighTotalEditMemo", "合計 高の基準"},
+    {"ColorSetBox", "LowTotalEditMemo", "合計 低の基準"},
+    {"ColorSetBox", "HighAvgEditMemo", "Avg. 高の基準"},
+    {"ColorSetBox", "LowAvgEditMemo", "Avg. 低の基準"},
 };
 
 // A label's caption as the name of its field: without the mnemonic and the

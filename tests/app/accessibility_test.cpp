@@ -99,6 +99,42 @@ TEST_F(AccessibilityTest, EveryControlOfTheDialogsOpenedInsideDialogsHasAName) {
         EXPECT_EQ(i.value().join(QStringLiteral(", ")).toStdString(), "") << i.key().toStdString();
 }
 
+// Fields heard by what they hold, not by the caption beside them.
+TEST_F(AccessibilityTest, FieldsAreHeardByWhatTheyHold) {
+    TMainBox& b = startOnSampleNovember();
+    b.setModified(false);
+    const struct {
+        const char* action;
+        QStringList fields;
+        QStringList names;
+    } cases[] = {
+        {"ColorAction",
+         {q("HighScoreEditMemo"), q("LowScoreEditMemo"), q("HighSeriesEditMemo"), q("LowSeriesEditMemo"),
+          q("HighTotalEditMemo"), q("LowTotalEditMemo"), q("HighAvgEditMemo"), q("LowAvgEditMemo")},
+         {q("スコア 高の基準"), q("スコア 低の基準"), q("小計 高の基準"), q("小計 低の基準"), q("合計 高の基準"),
+          q("合計 低の基準"), q("Avg. 高の基準"), q("Avg. 低の基準")}},
+        {"AddDataAction", {q("Memo"), q("CalenderSpeedButton")}, {q("メモ"), q("投球日")}},
+        {"ChartAction",
+         {q("PointPageEditMemo"), q("PointWidthEditMemo"), q("Point3DEditMemo"), q("PointStandardEditMemo")},
+         {q("棒の数"), q("棒の幅"), q("３Ｄ効果"), q("基準点")}},
+        {"EntryAction",
+         {q("NameEdit"), q("TeamEdit"), q("PasswordMaskEdit"), q("Memo")},
+         {q("おなまえ"), q("所属"), q("パスワード"), q("コメント")}},
+        {"TargetAction", {q("TargetScoreEditMemo"), q("TrackBar")}, {q("目標Avg."), q("今後の投球ゲーム数")}},
+    };
+    for (const auto& c : cases) {
+        QStringList heard;
+        runner.scripts.push_back([&](QDialog& dialog) {
+            for (const QString& field : c.fields) {
+                auto* w = dialog.findChild<QWidget*>(field);
+                heard << (w ? name(w) : QStringLiteral("(none)"));
+            }
+        });
+        b.action(c.action)->trigger();
+        EXPECT_EQ(heard.join(QLatin1Char('|')).toStdString(), c.names.join(QLatin1Char('|')).toStdString()) << c.action;
+    }
+}
+
 TEST_F(AccessibilityTest, TheListShowsItsColumnsOnlyAndTellsHighAndLowInWords) {
     TMainBox& b = startOnSampleNovember();
     ScoreListView* view = b.scoreListView();
