@@ -2,7 +2,7 @@
 // 150% and an old 800x600 at 100%, with the toolkit's own font and with the
 // 11-point font of a GNOME desktop. Nothing may lie off the screen, least of
 // all the buttons that close a dialog. The screen comes from the test's
-// environment (see tests/app/CMakeLists.txt): one run per screen.
+// command line (see tests/app/CMakeLists.txt): one run per screen.
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -85,7 +85,8 @@ struct Measured {
     }
 };
 
-// The screen this run was given: "1366x768-150" is a 1366x768 screen at 150%.
+// The screen this run was given, named after the platform's options:
+// "1366x768-150" is a 1366x768 screen at 150%; none, the platform's own.
 struct Screen {
     QSize pixels;
     int percent;
@@ -93,7 +94,7 @@ struct Screen {
 };
 
 Screen givenScreen() {
-    const QString given = qEnvironmentVariable("PINZO_TEST_SCREEN", QStringLiteral("800x600-100"));
+    const QString given = QCoreApplication::arguments().value(1, QStringLiteral("800x600-100"));
     const QStringList parts = given.split(QRegularExpression(QStringLiteral("[x-]")));
     if (parts.size() != 3) return {};
     return {QSize(parts[0].toInt(), parts[1].toInt()), parts[2].toInt()};
@@ -119,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Fonts, ScreenFitTest, ::testing::Values(0, 11));
 
 TEST_P(ScreenFitTest, TheTestRunsOnTheScreenItWasGiven) {
     const Screen s = givenScreen();
-    ASSERT_GT(s.percent, 0) << "PINZO_TEST_SCREEN is WIDTHxHEIGHT-PERCENT";
+    ASSERT_GT(s.percent, 0) << "the screen is named WIDTHxHEIGHT-PERCENT";
     QScreen* screen = QGuiApplication::primaryScreen();
     EXPECT_EQ(screen->geometry().size(), s.logical());
     EXPECT_DOUBLE_EQ(screen->devicePixelRatio(), s.percent / 100.0);

@@ -40,9 +40,7 @@ private:
 #endif
 
 int main(int argc, char** argv) {
-    // An off-screen platform given with options (a screen of a test's own) stays.
-    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QStringLiteral("offscreen:")))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
 #ifdef _WIN32
