@@ -201,6 +201,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void buildWindow();
@@ -232,6 +233,9 @@ private:
     void showSummary();
     void updateNavigation();
     void limitSplitters();
+    // 640x480 is the smallest size of the whole window, frame and title bar
+    // included, as far as the window system has told the frame.
+    void keepOuterMinimum();
     void onSelectionChanged();
     void showGreeting();
     // A box asked at start-up comes after the greeting: the greeting stays

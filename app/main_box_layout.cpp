@@ -67,7 +67,7 @@ QLabel* label(const char* name, const QString& text, QWidget* parent) {
 
 void TMainBox::buildWindow() {
     setWindowTitle(u8(kApplicationTitle));
-    setMinimumSize(640, 480);
+    keepOuterMinimum();
     resize(640, 520);
 
     actions_ = new PinzoActionManager(this);
@@ -233,8 +233,22 @@ void TMainBox::showCaption() {
                        : u8(kApplicationTitle) + QStringLiteral(" - ") + mark + QFileInfo(captionPath_).fileName());
 }
 
+void TMainBox::keepOuterMinimum() {
+    const QSize decoration = frameGeometry().size() - size();
+    const QSize least = QSize(640, 480) - decoration;
+    if (minimumSize() != least) setMinimumSize(least);
+}
+
+// The frame is known once the window manager has framed the window, which
+// moves or resizes it.
+void TMainBox::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    keepOuterMinimum();
+}
+
 void TMainBox::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    keepOuterMinimum();
     // The list keeps room above the charts, the average chart beside the
     // distribution chart.
     const QList<int> v = vSplitter_->sizes();

@@ -161,6 +161,7 @@ void TMainBox::FormCreate(const QString& startFile) {
     const Date today = services_.clock->today();
     view_.setToday(today);
     show();
+    keepOuterMinimum();
     keepFrameWithin(*this);
     // The greeting waits for nobody, so it comes after the window it greets
     // from, on top of it.

@@ -1,7 +1,9 @@
 #include "dialogs/accessible_names.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QWidget>
 
 #include <string_view>
@@ -40,7 +42,32 @@ constexpr SpokenName kNames[] = {
     {"DateBox", "YearEditMemo", "年"},
     {"DateBox", "MonthEditMemo", "月"},
     {"MemoBox", "RichEdit", "メモ一覧"},
+    {"CalenderBox", "PrevSpeedButton", "前月"},
+    {"CalenderBox", "NextSpeedButton", "翌月"},
+    {"CalenderBox", "CalenderGrid", "カレンダー"},
+    {"ClipboardBox", "Memo", "クリップボードの内容"},
+    // The colour classes' fields: their captions (以上, (2)) say neither the
+    // class nor the side.
+    {"ColorSetBox", "HighScoreEditMemo", "スコア 高の基準"},
+    {"ColorSetBox", "LowScoreEditMemo", "スコア 低の基準"},
+    {"ColorSetBox", "HighSeriesEditMemo", "小計 高の基準"},
+    {"ColorSetBox", "LowSeriesEditMemo", "小計 低の基準"},
+    {"ColorSetBox", "HighTotalEditMemo", "合計 高の基準"},
+    {"ColorSetBox", "LowTotalEditMemo", "合計 低の基準"},
+    {"ColorSetBox", "HighAvgEditMemo", "Avg. 高の基準"},
+    {"ColorSetBox", "LowAvgEditMemo", "Avg. 低の基準"},
 };
+
+// A label's caption as the name of its field: without the mnemonic and the
+// colon, which a reader would speak ("メモ(M) :" is "メモ").
+QString captionName(QString caption) {
+    static const QRegularExpression mnemonic(QStringLiteral("\\(&.\\)"));
+    caption.remove(mnemonic).remove(QLatin1Char('&'));
+    caption = caption.trimmed();
+    while (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QChar(0xFF1A)))
+        caption = caption.chopped(1).trimmed();
+    return caption;
+}
 
 }  // namespace
 
@@ -48,7 +75,12 @@ void nameForScreenReaders(QWidget& form) {
     const QString formName = form.objectName();
     for (const SpokenName& n : kNames) {
         if (formName != QLatin1String(n.form)) continue;
-        if (auto* w = form.findChild<QWidget*>(QLatin1String(n.control))) w->setAccessibleName(QString::fromUtf8(n.name));
+        if (auto* w = form.findChild<QWidget*>(QLatin1String(n.control)))
+            w->setAccessibleName(QString::fromUtf8(n.name));
+    }
+    for (auto* label : form.findChildren<QLabel*>()) {
+        QWidget* field = label->buddy();
+        if (field && field->accessibleName().isEmpty()) field->setAccessibleName(captionName(label->text()));
     }
     for (auto* box : form.findChildren<QComboBox*>()) {
         if (box->isEditable() && box->lineEdit() && !box->accessibleName().isEmpty())

@@ -18,6 +18,8 @@ TConditionBox::TConditionBox(const QString& caption, const std::vector<std::stri
     auto* layout = new QVBoxLayout(this);
     combo_ = new QComboBox(this);
     combo_->setObjectName(QStringLiteral("ConditionComboBox"));
+    // The condition's caption is the window's title only: the box is named after it.
+    combo_->setAccessibleName(caption);
     combo_->setEditable(true);
     combo_->setInsertPolicy(QComboBox::NoInsert);
     // The names are offered, never completed: a condition is often a part.

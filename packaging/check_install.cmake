@@ -21,6 +21,14 @@ if(NOT EXISTS ${PREFIX}/share/pinzo/help/pinzo4.html AND NOT EXISTS ${PREFIX}/sh
   message(SEND_ERROR "not installed: the help page pinzo4.html")
 endif()
 
+# The copyright file names the holder of the licence and its whole text.
+file(READ ${PREFIX}/share/doc/pinzo/copyright copyright)
+file(READ ${CMAKE_CURRENT_LIST_DIR}/../LICENSE licence)
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]+)" holder "${licence}")
+if(NOT copyright MATCHES "\nCopyright: ${CMAKE_MATCH_1}\nLicense: MIT\n Permission is hereby granted")
+  message(SEND_ERROR "the copyright file names no holder or not the licence: ${copyright}")
+endif()
+
 # The installed command reads the installed sample.
 execute_process(COMMAND ${PREFIX}/bin/pinzo-cli check ${PREFIX}/share/pinzo/sample.txt
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)

@@ -3,7 +3,9 @@
 # Debian 12: installs it with apt in a debootstrap chroot, starts pinzo as a
 # new user from another folder under xvfb-run, accepts the sample, ends with
 # saving and starts again from elsewhere (a screenshot of each step), and
-# checks the installed files with pinzo-cli.
+# checks the installed files with pinzo-cli; the licence is installed, and F1
+# hands the help page to xdg-open (the package recommends xdg-utils), which
+# passes it on to a stand-in browser that notes what it was given.
 #
 #   tools/check_package.sh [BUILD_DIR] [CHROOT_DIR]
 #
@@ -35,7 +37,7 @@ cmake --build "$build" -j1
 rm -f "$build"/pinzo_*.deb
 (cd "$build" && cpack -G DEB)
 deb=$(ls "$build"/pinzo_*.deb)
-dpkg-deb --field "$deb" Package Version Depends
+dpkg-deb --field "$deb" Package Version Depends Recommends
 dpkg-deb --contents "$deb" | awk '{print $6}'
 
 if [ ! -x "$root/usr/bin/apt-get" ]; then
@@ -68,16 +70,23 @@ in_root apt-get update -q
 # The package and its dependencies; the rest only drives the check.
 in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
   /tmp/pinzo.deb xvfb xauth imagemagick xdotool
-in_root dpkg -s pinzo | grep -E '^(Status|Version|Depends):'
+in_root dpkg -s pinzo | grep -E '^(Status|Version|Depends|Recommends):'
+# What the help needs of the recommended packages (apt installs them unless
+# told not to); the input method front ends are left out of this check.
+if dpkg-deb --field "$deb" Recommends | grep -qw xdg-utils; then
+  in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends xdg-utils
+fi
 
 step "installed files"
 for f in /usr/bin/pinzo /usr/bin/pinzo-cli /usr/share/pinzo/sample.txt /usr/share/applications/pinzo.desktop \
   /usr/share/metainfo/jp.parami.pinzo.metainfo.xml /usr/share/icons/hicolor/scalable/apps/pinzo.svg \
-  /usr/share/icons/hicolor/48x48/apps/pinzo.png /usr/share/man/man1/pinzo-cli.1.gz; do
+  /usr/share/icons/hicolor/48x48/apps/pinzo.png /usr/share/man/man1/pinzo-cli.1.gz /usr/share/man/man1/pinzo.1.gz \
+  /usr/share/doc/pinzo/copyright; do
   [ -e "$root$f" ] || { echo "missing: $f" >&2; exit 1; }
   echo "ok $f"
 done
 ls "$root/usr/share/pinzo" "$root/usr/share/pinzo/help" 2>/dev/null || true
+grep -E '^(Copyright|License):' "$root/usr/share/doc/pinzo/copyright"
 
 step "pinzo-cli check /usr/share/pinzo/sample.txt"
 in_root pinzo-cli check /usr/share/pinzo/sample.txt
@@ -125,6 +134,10 @@ import -window root /tmp/restart.png
 focus "^ピンゾー"
 echo "second start: $(xdotool getwindowname "$w")"
 if xdotool search --onlyvisible --name "^確認$" >/dev/null; then echo "second start: a question is open"; fi
+# F1: the help page goes to xdg-open, and from there to the browser.
+xdotool key F1
+sleep 3
+import -window root /tmp/help.png
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 
@@ -139,16 +152,23 @@ for scale in 1.5 2; do
 done
 EOF
 chmod 755 "$root/tmp/session.sh"
+# The stand-in browser: xdg-open without a desktop runs $BROWSER.
+cat >"$root/tmp/browser.sh" <<'EOF'
+#!/bin/sh
+echo "$@" >>/tmp/browser.log
+EOF
+chmod 755 "$root/tmp/browser.sh"
+rm -f "$root/tmp/browser.log"
 # A window that never comes would hold xdotool --sync for ever.
 rm -f "$root"/tmp/*.png
-in_root timeout 180 su tester -c 'HOME=/home/tester xvfb-run -a -s "-screen 0 1920x1200x24" /tmp/session.sh' |
+in_root timeout 180 su tester -c 'HOME=/home/tester BROWSER=/tmp/browser.sh xvfb-run -a -s "-screen 0 1920x1200x24" /tmp/session.sh' |
   tee "$root/tmp/session.log" || echo "the session did not end by itself"
 echo "--- pinzo's output"
 cat "$root/tmp/pinzo.log"
 
 mkdir -p "$out"
 cp "$root/tmp/session.log" "$root/tmp/pinzo.log" "$out/"
-for shot in offer sample restart scale-1.5 scale-2; do cp "$root/tmp/$shot.png" "$out/" 2>/dev/null || true; done
+for shot in offer sample restart help scale-1.5 scale-2; do cp "$root/tmp/$shot.png" "$out/" 2>/dev/null || true; done
 step "checks"
 status=0
 check() {
@@ -164,6 +184,11 @@ check "the settings remember the copy" \
 check "started again from another folder, the copy is open" \
   grep -qx 'second start: ピンゾー Ver.4.50 - sample.txt' "$root/tmp/session.log"
 check "the second start asks nothing" bash -c "! grep -q 'a question is open' '$root/tmp/session.log'"
+check "the licence is installed" grep -qx 'License: MIT' "$root/usr/share/doc/pinzo/copyright"
+check "the package recommends xdg-utils" bash -c "dpkg-deb --field '$deb' Recommends | grep -qw xdg-utils"
+check "F1 opened the help page in the browser through xdg-open" \
+  grep -q '/usr/share/pinzo/help/' "$root/tmp/browser.log"
+echo "the browser was given: $(cat "$root/tmp/browser.log" 2>/dev/null)"
 shipped=$(ls "$root/usr/share/pinzo" | grep -v -e '^help$' -e '^pinzo4.html$' | tr '\n' ' ')
 check "nothing was written into /usr/share/pinzo" test "$shipped" = "sample.txt "
 echo "screenshots: $(ls "$out"/*.png | tr '\n' ' ')"

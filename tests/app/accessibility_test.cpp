@@ -4,6 +4,7 @@
 #include <QAccessibleInterface>
 #include <QAccessibleTableInterface>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMap>
@@ -16,6 +17,7 @@
 #include "app/score_list_view.h"
 #include "chart/chart_widget.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/edit_support.h"
 #include "tests/support/accessibility_walk.h"
 
 namespace pinzo {
@@ -55,6 +57,82 @@ TEST_F(AccessibilityTest, EveryControlOfEveryDialogHasAName) {
     EXPECT_GE(runner.ran.size(), 12) << runner.ran.join(QLatin1Char(' ')).toStdString();
     for (auto i = unnamed.cbegin(); i != unnamed.cend(); ++i)
         ADD_FAILURE() << i.key().toStdString() << ": " << i.value().join(QStringLiteral(", ")).toStdString();
+}
+
+// The dialogs a dialog opens: the calendar and the delete method of the
+// edit dialog, the conditions of the database dialog, the copied day.
+TEST_F(AccessibilityTest, EveryControlOfTheDialogsOpenedInsideDialogsHasAName) {
+    TMainBox& b = startOnSampleNovember();
+    b.setModified(false);
+    b.action("ClipBoardCopyAction")->setChecked(true);
+    b.action("ClipBoardVisionAction")->setChecked(true);
+    b.scoreListView()->selectionModel()->select(b.scoreListModel()->index(0, 0),
+                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QMap<QString, QStringList> unnamed;
+    const auto listen = [&unnamed](const char* button) {
+        return [&unnamed, button](QDialog& dialog) {
+            unnamed[dialog.objectName()] = test::unnamedControls(&dialog);
+            if (button) test::press(dialog, button);
+        };
+    };
+    const struct {
+        const char* action;
+        std::vector<test::ScriptedDialogRunner::Script> scripts;
+    } cases[] = {
+        {"AddDataAction",
+         {[](QDialog& d) {
+              test::press(d, "CalenderSpeedButton");
+              test::enterDay(d, "夜のレーン", "練習", {"189"});
+              test::press(d, "OkButton");
+          },
+          listen("OkButton"), listen("OkButton")}},
+        {"DeleteDataAction", {[](QDialog& d) { test::press(d, "OkButton"); }, listen("CancelButton")}},
+        {"DBSetupAction", {[](QDialog& d) { test::press(d, "CenterButton"); }, listen("CancelButton")}},
+    };
+    for (const auto& c : cases) {
+        runner.scripts.assign(c.scripts.begin(), c.scripts.end());
+        b.action(c.action)->trigger();
+        b.setModified(false);
+    }
+    EXPECT_EQ(unnamed.keys(), (QStringList{q("CalenderBox"), q("ClearBox"), q("ClipboardBox"), q("ConditionBox")}));
+    for (auto i = unnamed.cbegin(); i != unnamed.cend(); ++i)
+        EXPECT_EQ(i.value().join(QStringLiteral(", ")).toStdString(), "") << i.key().toStdString();
+}
+
+// Fields heard by what they hold, not by the caption beside them.
+TEST_F(AccessibilityTest, FieldsAreHeardByWhatTheyHold) {
+    TMainBox& b = startOnSampleNovember();
+    b.setModified(false);
+    const struct {
+        const char* action;
+        QStringList fields;
+        QStringList names;
+    } cases[] = {
+        {"ColorAction",
+         {q("HighScoreEditMemo"), q("LowScoreEditMemo"), q("HighSeriesEditMemo"), q("LowSeriesEditMemo"),
+          q("HighTotalEditMemo"), q("LowTotalEditMemo"), q("HighAvgEditMemo"), q("LowAvgEditMemo")},
+         {q("スコア 高の基準"), q("スコア 低の基準"), q("小計 高の基準"), q("小計 低の基準"), q("合計 高の基準"),
+          q("合計 低の基準"), q("Avg. 高の基準"), q("Avg. 低の基準")}},
+        {"AddDataAction", {q("Memo"), q("CalenderSpeedButton")}, {q("メモ"), q("投球日")}},
+        {"ChartAction",
+         {q("PointPageEditMemo"), q("PointWidthEditMemo"), q("Point3DEditMemo"), q("PointStandardEditMemo")},
+         {q("棒の数"), q("棒の幅"), q("３Ｄ効果"), q("基準点")}},
+        {"EntryAction",
+         {q("NameEdit"), q("TeamEdit"), q("PasswordMaskEdit"), q("Memo")},
+         {q("おなまえ"), q("所属"), q("パスワード"), q("コメント")}},
+        {"TargetAction", {q("TargetScoreEditMemo"), q("TrackBar")}, {q("目標Avg."), q("今後の投球ゲーム数")}},
+    };
+    for (const auto& c : cases) {
+        QStringList heard;
+        runner.scripts.push_back([&](QDialog& dialog) {
+            for (const QString& field : c.fields) {
+                auto* w = dialog.findChild<QWidget*>(field);
+                heard << (w ? name(w) : QStringLiteral("(none)"));
+            }
+        });
+        b.action(c.action)->trigger();
+        EXPECT_EQ(heard.join(QLatin1Char('|')).toStdString(), c.names.join(QLatin1Char('|')).toStdString()) << c.action;
+    }
 }
 
 TEST_F(AccessibilityTest, TheListShowsItsColumnsOnlyAndTellsHighAndLowInWords) {

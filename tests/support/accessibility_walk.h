@@ -33,8 +33,8 @@ inline bool isInteractive(QAccessible::Role role) {
 }
 
 // "role objectName" of every interactive element under widget whose
-// accessible name is empty or only punctuation: what a reader would call
-// "edit text" or "{".
+// accessible name is empty or only punctuation (what a reader would call
+// "edit text" or "{"), or a label's caption with its colon ("メモ(M) :").
 inline QStringList unnamedControls(QWidget* widget) {
     QStringList unnamed;
     const auto walk = [&unnamed](auto&& self, QAccessibleInterface* node, int depth) -> void {
@@ -43,7 +43,7 @@ inline QStringList unnamedControls(QWidget* widget) {
             const QString name = node->text(QAccessible::Name).trimmed();
             bool hasWord = false;
             for (const QChar c : name) hasWord = hasWord || c.isLetterOrNumber();
-            if (!hasWord) {
+            if (!hasWord || name.endsWith(QLatin1Char(':')) || name.endsWith(QChar(0xFF1A))) {
                 const QObject* object = node->object();
                 unnamed << QStringLiteral("%1 %2 \"%3\"")
                                .arg(static_cast<int>(node->role()), 0, 16)
