@@ -52,16 +52,16 @@ if [ "$mode" != run ]; then
     exit 1
   fi
 fi
-qt_asked=${PINZO_QT_WINDOWS:+yes}
 qt_windows=${PINZO_QT_WINDOWS:-$HOME/.cache/pinzo/qt-6.4.2-mingw64}
 export PINZO_QT_WINDOWS=$qt_windows
 windows_qt=no
 if [ "$mode" = windows ]; then
   ./tools/build-qt-windows.sh
   windows_qt=yes
-elif [ "$windows" = yes ] && [ "$qt_asked" = yes ] && [ -f "$qt_windows/.pinzo-qt-ready" ]; then
-  # In the test run only a Qt that was named and is there: its window build
-  # takes half an hour with a cold cache.
+elif [ "$windows" = yes ] && [ -f "$qt_windows/.pinzo-qt-ready" ]; then
+  # A Qt made or unpacked before (./tools/setup.sh windows): the window and
+  # dialog tests run under wine as well. A clean machine has none, and its
+  # test run does not grow.
   windows_qt=yes
 fi
 
@@ -127,7 +127,7 @@ if [ "$windows" = yes ]; then
   echo "Windows: cross build $((built - started)) s, tests under wine $((SECONDS - built)) s"
   [ "$status" -eq 0 ] || exit "$status"
   if [ "$windows_qt" = no ]; then
-    echo "Windows window and dialog tests SKIPPED: run with PINZO_QT_WINDOWS=$qt_windows after ./tools/build-qt-windows.sh has made that Qt"
+    echo "Windows window and dialog tests SKIPPED: no Qt for Windows at $qt_windows (./tools/setup.sh windows makes it, or set PINZO_QT_WINDOWS)"
   fi
   if [ "$mode" = windows ]; then
     (cd $win && cpack -G ZIP >/dev/null)

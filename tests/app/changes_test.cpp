@@ -84,7 +84,7 @@ TEST_F(ChangesTest, ARecoveryCopyAfterEachEditOffersTheDaysAtTheNextStart) {
     TMainBox& b = startOnMine();
     ASSERT_TRUE(prompter.boxes.empty());
     const fs::path copy = b.recoveryFile();
-    EXPECT_EQ(copy, dir / "config" / "ぱらみ" / "pinzo4.recovery") << "beside the settings";
+    EXPECT_EQ(copy, dir / "config" / fs::path(u8"ぱらみ") / "pinzo4.recovery") << "beside the settings";
     EXPECT_EQ(b.windowTitle(), q("ピンゾー Ver.4.50 - mine.txt"));
     const std::string onDisk = test::readBytes(file);
     runner.scripts.push_back([](QDialog& d) {
@@ -96,7 +96,7 @@ TEST_F(ChangesTest, ARecoveryCopyAfterEachEditOffersTheDaysAtTheNextStart) {
     EXPECT_EQ(b.windowTitle(), q("ピンゾー Ver.4.50 - *mine.txt"));
     const std::optional<RecoveryCopy> kept = readRecovery(copy);
     ASSERT_TRUE(kept);
-    EXPECT_EQ(kept->bookPath, file.string());
+    EXPECT_EQ(pathFromUtf8(kept->bookPath), file);
     EXPECT_EQ(kept->bookBytes, scoreFileBytes(b.book()));
     const std::vector<std::string> edited = pagesOf(b.book());
 
@@ -255,11 +255,11 @@ TEST_F(ChangesTest, ReloadingKeepsTheWindowsBookInACopyItNames) {
     EXPECT_EQ(prompter.boxes[1].text, q("このウィンドウの変更を捨てて「mine.txt」を読み込み直しますか？\n"
                                         "このウィンドウの内容は「mine_未保存の変更.txt」に残します。"));
     EXPECT_TRUE(b.modified());
-    EXPECT_FALSE(fs::exists(dir / "work" / "mine_未保存の変更.txt"));
+    EXPECT_FALSE(fs::exists(dir / "work" / std::filesystem::path(u8"mine_未保存の変更.txt")));
 
     prompter.answers = {1, 1};
     b.action("SaveFileAction")->trigger();
-    EXPECT_EQ(test::readBytes(dir / "work" / "mine_未保存の変更.txt"), ours);
+    EXPECT_EQ(test::readBytes(dir / "work" / std::filesystem::path(u8"mine_未保存の変更.txt")), ours);
     EXPECT_EQ(pagesOf(b.book()), pagesIn(file));
     EXPECT_EQ(pagesIn(file).back(), "20261201 201");
     EXPECT_FALSE(b.modified());

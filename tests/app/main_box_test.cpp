@@ -33,8 +33,6 @@
 #include <chrono>
 #include <vector>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "app/qsettings_backend.h"
@@ -1027,7 +1025,7 @@ TEST_F(MainBoxTest, ATargetSetIsKeptWhenAnotherBookIsOpenedUnsaved) {
     files.open = QString::fromStdString((dir / "work" / "other.txt").string());
     prompter.answers = {0};  // the book is not saved
     b.action("OpenFileAction")->trigger();
-    ASSERT_EQ(b.document().path(), files.open);
+    ASSERT_EQ(QDir::fromNativeSeparators(b.document().path()), QDir::fromNativeSeparators(files.open));
     EXPECT_EQ(b.scoreFileSettings().Target.TargetScore, 210);
 }
 
@@ -1059,7 +1057,7 @@ TEST_F(MainBoxTest, HTMLActionExportsTheShownListAndTheCharts) {
     for (int r : {2, 0}) sel->select(m->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     fs::create_directories(dir / "tmp");
     fs::create_directories(dir / "out");
-    const fs::path page = dir / "tmp" / ("pinzo-" + std::to_string(::geteuid())) / "スコア一覧.htm";
+    const fs::path page = dir / "tmp" / test::privateFolderName() / std::filesystem::path(u8"スコア一覧.htm");
     QSize pointOnScreen;
     const std::size_t boxesBefore = prompter.boxes.size();
     runner.scripts.push_back([&](QDialog& dialog) {

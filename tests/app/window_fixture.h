@@ -63,7 +63,14 @@ protected:
                                                          .dataFolder = dataFolder,
                                                          // A short greeting keeps the starts quick.
                                                          .documentsFolder = dir / "documents",
-                                                         .greetingMilliseconds = 100});
+                                                         .greetingMilliseconds = 100,
+#ifdef _WIN32
+                                                         // The settings are in the registry there: the
+                                                         // copy would go to the user's real data folder
+                                                         // and outlive the test.
+                                                         .recoveryFolder = dir / "config" / std::filesystem::path(u8"ぱらみ"),
+#endif
+                                                         });
         box->FormCreate(startFile);
         return *box;
     }

@@ -12,6 +12,7 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include "core/encoding.h"
@@ -33,6 +34,17 @@ inline std::string readBytes(const std::filesystem::path& p) {
 inline void writeBytes(const std::filesystem::path& p, std::string_view bytes) {
     std::ofstream out(p, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The name of the user's own folder for pages handed to the browser, in
+// the shared temporary folder: Windows gives each user a temporary folder
+// of their own.
+inline std::string privateFolderName() {
+#ifdef _WIN32
+    return "pinzo";
+#else
+    return "pinzo-" + std::to_string(::geteuid());
+#endif
 }
 
 // Paths in dir that name no regular file, each of which a reader must

@@ -21,8 +21,9 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
 #include <sys/stat.h>
-#include <unistd.h>
+#endif
 
 #include "dialogs/number_edit.h"
 #include "platform/qt_text.h"
@@ -43,7 +44,7 @@ QString qpath(const std::filesystem::path& p) { return QString::fromStdString(p.
 
 // The user's own folder for the browser's page inside the shared one.
 std::filesystem::path ownFolder(const std::filesystem::path& shared) {
-    return shared / ("pinzo-" + std::to_string(::geteuid()));
+    return shared / test::privateFolderName();
 }
 
 // The window's side: a page, two charts of their own colour, the open
@@ -222,14 +223,14 @@ TEST(HTMLBox, SizeChoicesAreKeptPerChartAtOnce) {
 TEST(HTMLBox, PageToTheBrowserThroughATemporaryFile) {
     Fixture f;
     auto box = f.open();
-    const auto file = ownFolder(f.dir / "tmp") / "スコア一覧.htm";
+    const auto file = ownFolder(f.dir / "tmp") / std::filesystem::path(u8"スコア一覧.htm");
     // A page of the same name that someone left in the shared folder is not ours.
-    test::writeBytes(f.dir / "tmp" / "スコア一覧.htm", "someone else's");
+    test::writeBytes(f.dir / "tmp" / std::filesystem::path(u8"スコア一覧.htm"), "someone else's");
     click(*box, "OkButton");
     EXPECT_EQ(test::readBytes(file), f.window.page);
     EXPECT_EQ(std::filesystem::status(file.parent_path()).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_all);
-    EXPECT_EQ(test::readBytes(f.dir / "tmp" / "スコア一覧.htm"), "someone else's");
+    EXPECT_EQ(test::readBytes(f.dir / "tmp" / std::filesystem::path(u8"スコア一覧.htm")), "someone else's");
     EXPECT_EQ(f.window.opened, QStringList{qpath(file)});
     EXPECT_TRUE(f.window.statuses.isEmpty());
     EXPECT_TRUE(box->isVisible()) << "OK leaves the dialog open";
@@ -241,6 +242,8 @@ TEST(HTMLBox, PageToTheBrowserThroughATemporaryFile) {
     EXPECT_TRUE(f.prompter.boxes.empty());
 }
 
+#ifndef _WIN32
+// (The temporary folder of Windows is the user's own: nobody else plants there.)
 TEST(HTMLBox, WhatAnotherUserPlantedInTheSharedFolderIsNeverWrittenThrough) {
     enum Plant { LinkToFolder, LinkToFile, File, OpenFolder };
     const struct {
@@ -277,6 +280,8 @@ TEST(HTMLBox, WhatAnotherUserPlantedInTheSharedFolderIsNeverWrittenThrough) {
         EXPECT_TRUE(f.window.opened.isEmpty());
     }
 }
+
+#endif
 
 TEST(HTMLBox, PageToAChosenFileRemembersItsFolder) {
     Fixture f;
@@ -419,8 +424,10 @@ TEST(HTMLBox, EveryFailureKeepsTheDialogOpenAndTheFolders) {
     // Only a page that cannot be written in the user's own folder points to the disk.
     Fixture f;
     auto box = f.open();
-    std::filesystem::create_directories(ownFolder(f.dir / "tmp") / "スコア一覧.htm");
+    std::filesystem::create_directories(ownFolder(f.dir / "tmp") / std::filesystem::path(u8"スコア一覧.htm"));
+#ifndef _WIN32
     ::chmod(ownFolder(f.dir / "tmp").c_str(), 0700);
+#endif
     EXPECT_FALSE(box->OkButtonClick());
     ASSERT_EQ(f.prompter.boxes.size(), 1u);
     EXPECT_EQ(f.prompter.boxes[0].text,

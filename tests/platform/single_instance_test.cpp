@@ -18,12 +18,14 @@
 #include <memory>
 #include <mutex>
 
+#ifndef Q_OS_WIN
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -84,6 +86,10 @@ private:
 
 TEST(SingleInstance, TheDefaultNameIsOnePerHomeFolderWhateverUserSays) {
     const QString name = SingleInstance::defaultName();
+#ifdef Q_OS_WIN
+    // A pipe name: the machine's, so a start checks whose server answers.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^pinzoo-[0-9a-f]{16}$")).match(name).hasMatch()) << name.toStdString();
+#else
     EXPECT_TRUE(QRegularExpression(QStringLiteral("/pinzoo-[0-9a-f]{16}$")).match(name).hasMatch()) << name.toStdString();
     // Its folder is the user's alone: nobody else can put a listener there.
     struct stat folder {};
@@ -91,6 +97,7 @@ TEST(SingleInstance, TheDefaultNameIsOnePerHomeFolderWhateverUserSays) {
     EXPECT_TRUE(S_ISDIR(folder.st_mode));
     EXPECT_EQ(folder.st_uid, ::geteuid());
     EXPECT_EQ(folder.st_mode & 0777, 0700u);
+#endif
     // Finder and services may start the program without USER or USERNAME,
     // or with a name in Japanese.
     const QByteArray user = qgetenv("USER"), userName = qgetenv("USERNAME");
@@ -155,8 +162,11 @@ TEST(SingleInstance, AFirstThatNeverAnswersLetsTheSecondStart) {
     EXPECT_TRUE(second.claim());
 }
 
+#ifndef Q_OS_WIN
 // A listener of another user on the name, in a folder everyone may write
-// to, that claims to have raised a window; ends after one answer.
+// to, that claims to have raised a window; ends after one answer. (Under
+// Windows a start asks the pipe's server process for its user instead,
+// which needs a second account to try.)
 pid_t impostor(const QString& name, uid_t uid) {
     const QByteArray path = name.toLocal8Bit();
     const pid_t pid = ::fork();
@@ -188,6 +198,7 @@ TEST(SingleInstance, AnotherUsersListenerCannotStopAStart) {
     int status = 0;
     ::waitpid(other, &status, 0);
 }
+#endif
 
 TEST(SingleInstance, AReleasedNameIsFreeForTheNextStart) {
     const QString name = uniqueName("released");

@@ -5,8 +5,9 @@
 set(ENV{DISPLAY} "")
 set(ENV{WAYLAND_DISPLAY} "")
 set(ENV{QT_QPA_PLATFORM} "")
+string(REPLACE "|" ";" emulator "${EMULATOR}")
 function(expect args code out_start err_start)
-  execute_process(COMMAND ${PROGRAM} ${args} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err
+  execute_process(COMMAND ${emulator} ${PROGRAM} ${args} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err
                   TIMEOUT 30)
   if(NOT result STREQUAL "${code}")
     message(FATAL_ERROR "pinzo ${args}: exit ${result}, not ${code}\nstdout: ${out}\nstderr: ${err}")
