@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <process.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -65,7 +67,10 @@ class TempDir {
 public:
     TempDir() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("pinzo-") + info->test_suite_name() + "-" + info->name();
+        // The process in the name: the same test may run at once in another
+        // build (two screens of one test program, a second checkout).
+        std::string name = std::string("pinzo-") + std::to_string(processId()) + "-" + info->test_suite_name() + "-" +
+                           info->name();
         for (char& c : name) {
             if (c == '/') c = '_';
         }
@@ -78,6 +83,13 @@ public:
     std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
 
 private:
+    static long processId() {
+#ifdef _WIN32
+        return static_cast<long>(_getpid());
+#else
+        return static_cast<long>(::getpid());
+#endif
+    }
     // Windows deletes no read-only file: the tests make some.
     static void removeTree(const std::filesystem::path& p) {
         std::error_code ec;
