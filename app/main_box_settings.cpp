@@ -183,11 +183,11 @@ void TMainBox::FormCreate(const QString& startFile) {
 
     view_.resetDatabaseView();
     refreshDatabaseHints();
-    model_->setDateDescending(action("DownAction")->isChecked());
-    view_.start(today, action("PrevMonthStandardAction")->isChecked(), viewOptions().closeDay);
+    model_->setDateDescending(action(ActionId::DownAction)->isChecked());
+    view_.start(today, action(ActionId::PrevMonthStandardAction)->isChecked(), viewOptions().closeDay);
     view_.setToday(services_.clock->today());
     PinzoTabControlChange();
-    if (action("AddEditAction")->isChecked()) {
+    if (action(ActionId::AddEditAction)->isChecked()) {
         waitForGreeting();
         AddDataActionExecute();
     }
@@ -196,7 +196,7 @@ void TMainBox::FormCreate(const QString& startFile) {
 void TMainBox::refreshDatabaseHints() {
     for (int i = 1; i <= 9; ++i) {
         const QString title = fromCp932(scoreFile().DataBase[static_cast<std::size_t>(i - 1)].Title);
-        QAction* a = action(("DataBaseAction" + std::to_string(i)).c_str());
+        QAction* a = action(kDataBaseActions[i]);
         a->setToolTip(title);
         a->setStatusTip(u8(main_box_text::kDatabaseHintOpen) + title + u8(main_box_text::kDatabaseHintClose));
     }
@@ -222,28 +222,28 @@ void TMainBox::waitForGreeting() {
 
 void TMainBox::applyProgramSettings() {
     const SetupSettings& s = program().Setup;
-    auto check = [this](const char* name, bool on) { action(name)->setChecked(on); };
-    check("PrevMonthStandardAction", s.PrevMonth);
-    check("DecimalPointAction", s.DecimalPoint);
-    check(s.Order == 1 ? "AscendAction" : s.Order == 2 ? "DownAction" : "LatestAction", true);
-    check(s.Culc == 0 ? "CulcPageAction" : s.Culc == 1 ? "CulcNextAction" : "CulcRecordAction", true);
-    check(s.CloseDay == 15   ? "CloseDay15Action"
-          : s.CloseDay == 20 ? "CloseDay20Action"
-          : s.CloseDay == 25 ? "CloseDay25Action"
-                             : "CloseDay30Action",
+    auto check = [this](ActionId name, bool on) { action(name)->setChecked(on); };
+    check(ActionId::PrevMonthStandardAction, s.PrevMonth);
+    check(ActionId::DecimalPointAction, s.DecimalPoint);
+    check(s.Order == 1 ? ActionId::AscendAction : s.Order == 2 ? ActionId::DownAction : ActionId::LatestAction, true);
+    check(s.Culc == 0 ? ActionId::CulcPageAction : s.Culc == 1 ? ActionId::CulcNextAction : ActionId::CulcRecordAction, true);
+    check(s.CloseDay == 15   ? ActionId::CloseDay15Action
+          : s.CloseDay == 20 ? ActionId::CloseDay20Action
+          : s.CloseDay == 25 ? ActionId::CloseDay25Action
+                             : ActionId::CloseDay30Action,
           true);
-    check("WeekAction", s.Week);
+    check(ActionId::WeekAction, s.Week);
     listView_->setWeekdayShown(s.Week);
-    check("FiscalYearAction", s.FisicalYear);
-    check("DBTitleAction", s.DBTitle);
-    check("ShortPeriodAction", s.ShortPeriod);
-    check("DataModifyAction", s.DataModify);
-    check("HistoryFileAction", s.HistoryFile);
-    check("AddEditAction", s.AddEdit);
-    check("FullMemoAction", s.Full);
-    check("StatusBarAction", s.StatusBar);
+    check(ActionId::FiscalYearAction, s.FisicalYear);
+    check(ActionId::DBTitleAction, s.DBTitle);
+    check(ActionId::ShortPeriodAction, s.ShortPeriod);
+    check(ActionId::DataModifyAction, s.DataModify);
+    check(ActionId::HistoryFileAction, s.HistoryFile);
+    check(ActionId::AddEditAction, s.AddEdit);
+    check(ActionId::FullMemoAction, s.Full);
+    check(ActionId::StatusBarAction, s.StatusBar);
     statusBar()->setVisible(s.StatusBar);
-    check("IniFileAction", document_->settings().iniMode());
+    check(ActionId::IniFileAction, document_->settings().iniMode());
 
     const ControlBarSettings& c = program().ControlBar;
     const ToolBarPlace* places[] = {&c.File, &c.Edit, &c.Vision, &c.Setup, &c.DataBase, &c.Help};
@@ -291,21 +291,21 @@ void TMainBox::applyProgramSettings() {
 
 SetupSettings TMainBox::setupFromActions() const {
     SetupSettings s = programSettings().Setup;
-    auto on = [this](const char* name) { return action(name)->isChecked(); };
-    s.PrevMonth = on("PrevMonthStandardAction");
-    s.DecimalPoint = on("DecimalPointAction");
-    s.Order = on("LatestAction") ? 0 : on("AscendAction") ? 1 : 2;
-    s.Culc = on("CulcPageAction") ? 0 : on("CulcNextAction") ? 1 : 2;
-    s.CloseDay = on("CloseDay15Action") ? 15 : on("CloseDay20Action") ? 20 : on("CloseDay25Action") ? 25 : 30;
-    s.Week = on("WeekAction");
-    s.FisicalYear = on("FiscalYearAction");
-    s.DBTitle = on("DBTitleAction");
-    s.ShortPeriod = on("ShortPeriodAction");
-    s.DataModify = on("DataModifyAction");
-    s.HistoryFile = on("HistoryFileAction");
-    s.AddEdit = on("AddEditAction");
-    s.Full = on("FullMemoAction");
-    s.StatusBar = on("StatusBarAction");
+    auto on = [this](ActionId name) { return action(name)->isChecked(); };
+    s.PrevMonth = on(ActionId::PrevMonthStandardAction);
+    s.DecimalPoint = on(ActionId::DecimalPointAction);
+    s.Order = on(ActionId::LatestAction) ? 0 : on(ActionId::AscendAction) ? 1 : 2;
+    s.Culc = on(ActionId::CulcPageAction) ? 0 : on(ActionId::CulcNextAction) ? 1 : 2;
+    s.CloseDay = on(ActionId::CloseDay15Action) ? 15 : on(ActionId::CloseDay20Action) ? 20 : on(ActionId::CloseDay25Action) ? 25 : 30;
+    s.Week = on(ActionId::WeekAction);
+    s.FisicalYear = on(ActionId::FiscalYearAction);
+    s.DBTitle = on(ActionId::DBTitleAction);
+    s.ShortPeriod = on(ActionId::ShortPeriodAction);
+    s.DataModify = on(ActionId::DataModifyAction);
+    s.HistoryFile = on(ActionId::HistoryFileAction);
+    s.AddEdit = on(ActionId::AddEditAction);
+    s.Full = on(ActionId::FullMemoAction);
+    s.StatusBar = on(ActionId::StatusBarAction);
     return s;
 }
 
@@ -313,7 +313,7 @@ void TMainBox::collectProgramSettings() {
     program().ScoreFileName = toCp932(document_->path());
     program().ScoreIndex = tabBar_->currentIndex();
     program().Setup = setupFromActions();
-    auto on = [this](const char* name) { return action(name)->isChecked(); };
+    auto on = [this](ActionId name) { return action(name)->isChecked(); };
 
     ControlBarSettings& c = program().ControlBar;
     ToolBarPlace* places[] = {&c.File, &c.Edit, &c.Vision, &c.Setup, &c.DataBase, &c.Help};
@@ -349,20 +349,20 @@ void TMainBox::applyScoreFileSettings() {
     listView_->setColorSettings(scoreFile().Color);
     applyChartColours();
     const OptionSettings& o = scoreFile().Option;
-    action("ClipBoardCopyAction")->setChecked(o.ClipCopy);
-    action("TitleAction")->setChecked(o.Title);
-    action("ClipBoardVisionAction")->setChecked(o.ClipVision);
-    action("HeaderAction")->setChecked(!o.H.empty());
-    action("FooterAction")->setChecked(!o.F.empty());
-    action("FixedMemoAction")->setChecked(!scoreFile().Edit.M.empty());
+    action(ActionId::ClipBoardCopyAction)->setChecked(o.ClipCopy);
+    action(ActionId::TitleAction)->setChecked(o.Title);
+    action(ActionId::ClipBoardVisionAction)->setChecked(o.ClipVision);
+    action(ActionId::HeaderAction)->setChecked(!o.H.empty());
+    action(ActionId::FooterAction)->setChecked(!o.F.empty());
+    action(ActionId::FixedMemoAction)->setChecked(!scoreFile().Edit.M.empty());
     enableClipboardOptions();
 }
 
 void TMainBox::collectScoreFileSettings() {
     OptionSettings& o = scoreFile().Option;
-    o.ClipCopy = action("ClipBoardCopyAction")->isChecked();
-    o.Title = action("TitleAction")->isChecked();
-    o.ClipVision = action("ClipBoardVisionAction")->isChecked();
+    o.ClipCopy = action(ActionId::ClipBoardCopyAction)->isChecked();
+    o.Title = action(ActionId::TitleAction)->isChecked();
+    o.ClipVision = action(ActionId::ClipBoardVisionAction)->isChecked();
 }
 
 bool TMainBox::closeRequest() {

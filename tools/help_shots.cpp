@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
     window.refreshDatabaseHints();
 
     // The year view of this year: rows enough for the list and the charts.
-    window.action("YearAction")->trigger();
+    window.action(ActionId::YearAction)->trigger();
     writer.save(QStringLiteral("main"), window);
 
     // Each dialog as its command opens it.
@@ -196,7 +196,7 @@ int main(int argc, char** argv) {
     window.openEditBox({2026, 5, 10}, 0, EditMode::Delete);
 
     // The database view chosen: the list holds only its days.
-    window.action("DataBaseAction1")->trigger();
+    window.action(ActionId::DataBaseAction1)->trigger();
     writer.save(QStringLiteral("main-db"), window);
 
     window.setModified(false);

@@ -17,6 +17,7 @@
 #include "chart/chart_widget.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/accessibility_walk.h"
+#include "tests/support/trigger_action.h"
 
 namespace pinzo {
 namespace {
@@ -40,16 +41,12 @@ TEST_F(AccessibilityTest, EveryControlOfEveryDialogHasAName) {
     TMainBox& b = startOnSampleNovember();
     b.setModified(false);
     QMap<QString, QStringList> unnamed;
-    for (const char* name : {"AddDataAction", "DataAction", "MemoAction", "ChartAction", "ColorAction", "TargetAction",
-                             "DBSetupAction", "EntryAction", "HTMLAction", "AppointAction", "FixedMemoAction",
-                             "AboutAction"}) {
+    for (ActionId name : {ActionId::AddDataAction, ActionId::DataAction, ActionId::MemoAction, ActionId::ChartAction, ActionId::ColorAction, ActionId::TargetAction, ActionId::DBSetupAction, ActionId::EntryAction, ActionId::HTMLAction, ActionId::AppointAction, ActionId::FixedMemoAction, ActionId::AboutAction}) {
         runner.scripts.push_back([&unnamed](QDialog& dialog) {
             const QStringList missing = test::unnamedControls(&dialog);
             if (!missing.isEmpty()) unnamed[dialog.objectName()] = missing;
         });
-        QAction* action = b.action(name);
-        ASSERT_TRUE(action->isEnabled()) << name;
-        action->trigger();
+        ASSERT_TRUE(test::triggerAction(b, name));
         runner.scripts.clear();
     }
     EXPECT_GE(runner.ran.size(), 12) << runner.ran.join(QLatin1Char(' ')).toStdString();
@@ -160,7 +157,7 @@ TEST_F(AccessibilityTest, ALargeDesktopFontCutsThePeriodCaptionInsteadOfHidingIt
     large.setPointSize(11);
     QApplication::setFont(large);
     TMainBox& b = startOnSampleNovember();
-    b.ScorePeriodActionExecute(0);  // the lifetime caption, the longest
+    test::triggerAction(b, ActionId::LifeAction);  // the lifetime caption, the longest
     b.PinzoTabControlChange();
     b.resize(640, 520);
     QApplication::processEvents();

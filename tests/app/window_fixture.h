@@ -16,6 +16,7 @@
 #include "tests/core/test_support.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/window_support.h"
+#include "tests/support/trigger_action.h"
 
 namespace pinzo::test {
 
@@ -72,7 +73,7 @@ protected:
         copySample(dir / "work" / "sample.txt");
         prompter.answers = {1};
         TMainBox& b = start();
-        b.ScorePeriodActionExecute(2);
+        test::triggerAction(b, ActionId::MonthAction);
         b.setReferenceDate({2026, 11, 1});
         b.PinzoTabControlChange();
         return b;
