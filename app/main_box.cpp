@@ -2,6 +2,8 @@
 // commands.
 
 #include "app/main_box.h"
+#include "app/setting_actions.h"
+#include "app/summary_panel.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -79,115 +81,6 @@ ScoreFileSettings& TMainBox::scoreFile() { return document_->scoreFileSettings()
 const ScoreFileSettings& TMainBox::scoreFile() const { return document_->scoreFileSettings(); }
 
 QAction* TMainBox::action(ActionId id) const { return actions_->action(id); }
-
-void TMainBox::connectActions() {
-    auto on = [this](ActionId name, auto handler) { connect(action(name), &QAction::triggered, this, handler); };
-    on(ActionId::NewFileAction, [this] { NewFileActionExecute(); });
-    on(ActionId::OpenFileAction, [this] { OpenFileActionExecute(); });
-    on(ActionId::SaveFileAction, [this] { SaveFileActionExecute(); });
-    on(ActionId::SaveAsFileAction, [this] { SaveAsFileActionExecute(); });
-    on(ActionId::CenterEntryAction, [this] { CenterEntryActionExecute(); });
-    on(ActionId::CloseAction, [this] { close(); });
-    on(ActionId::CBCopyAction, [this] { CBCopyActionExecute(); });
-    on(ActionId::HelpF1Action, [this] { HelpF1ActionExecute(); });
-    on(ActionId::HelpTopicsAction, [this] { HelpF1ActionExecute(); });
-    on(ActionId::WebPageAction, [this] { WebPageActionExecute(); });
-    on(ActionId::AboutAction, [this] { AboutActionExecute(); });
-    // The document holds the copy options as the user sets them.
-    on(ActionId::TitleAction, [this] { collectScoreFileSettings(); });
-    on(ActionId::ClipBoardVisionAction, [this] { collectScoreFileSettings(); });
-    on(ActionId::ChartAction, [this] { ChartActionExecute(); });
-    on(ActionId::DataAction, [this] { DataActionExecute(); });
-    on(ActionId::TargetAction, [this] { TargetActionExecute(); });
-    on(ActionId::ColorAction, [this] { ColorActionExecute(); });
-    on(ActionId::DBSetupAction, [this] { DBSetupActionExecute(); });
-    on(ActionId::EntryAction, [this] { EntryActionExecute(); });
-    on(ActionId::HTMLAction, [this] { HTMLActionExecute(); });
-    on(ActionId::CSVAction, [this] { CSVActionExecute(); });
-    // Until the view holds a game.
-    for (ActionId name : {ActionId::DataAction, ActionId::TargetAction, ActionId::HTMLAction, ActionId::CSVAction, ActionId::EntryAction})
-        action(name)->setEnabled(false);
-    // With no hint under the mouse the status bar offers the help key.
-    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& text) {
-        if (text.isEmpty()) statusBar()->showMessage(u8(main_box_text::kNoHint));
-    });
-    for (ActionId name :
-         {ActionId::DelPositionAction, ActionId::DelScoreTableAction, ActionId::DelChartAction, ActionId::DelDataBaseAction, ActionId::DelEntryAction,
-          ActionId::DelOptionAction, ActionId::DelHistoryAction, ActionId::DelOthersAction, ActionId::DelAllAction}) {
-        QAction* a = action(name);
-        connect(a, &QAction::triggered, this, [this, a] { DelResistryActionExecute(a->data().toInt()); });
-    }
-    for (int i = 0; i < 10; ++i) {
-        QAction* a = action(kHistoryActions[i]);
-        connect(a, &QAction::triggered, this, [this, a] { HistoryActionExecute(a->data().toInt()); });
-    }
-    for (ActionId name : kPeriodActions) {
-        QAction* a = action(name);
-        connect(a, &QAction::triggered, this, [this, a] { ScorePeriodActionExecute(a->data().toInt()); });
-    }
-    for (ActionId name :
-         {ActionId::PrevYearAction, ActionId::PrevMonthAction, ActionId::AppointAction, ActionId::NextMonthAction, ActionId::NextYearAction}) {
-        QAction* a = action(name);
-        connect(a, &QAction::triggered, this, [this, a] { ScorePeriodChangeActionExecute(a->data().toInt()); });
-    }
-    for (int i = 0; i < 10; ++i) {
-        QAction* a = action(kDataBaseActions[i]);
-        connect(a, &QAction::triggered, this, [this, a] { DataBaseActionExecute(a->data().toInt()); });
-    }
-    for (ActionId name : {ActionId::LatestAction, ActionId::AscendAction, ActionId::DownAction}) {
-        QAction* a = action(name);
-        connect(a, &QAction::triggered, this, [this, a] { OrderActionExecute(a); });
-    }
-    for (ActionId name : {ActionId::CulcPageAction, ActionId::CulcNextAction, ActionId::CulcRecordAction}) {
-        QAction* a = action(name);
-        connect(a, &QAction::triggered, this, [this, a] {
-            if (a->isChecked()) rebuildView();
-        });
-    }
-    for (ActionId name : {ActionId::CloseDay30Action, ActionId::CloseDay15Action, ActionId::CloseDay20Action, ActionId::CloseDay25Action}) {
-        QAction* a = action(name);
-        connect(a, &QAction::triggered, this, [this, a] {
-            if (a->isChecked()) PinzoTabControlChange();
-        });
-    }
-    on(ActionId::FiscalYearAction, [this] {
-        if (action(ActionId::YearAction)->isChecked()) PinzoTabControlChange();
-    });
-    on(ActionId::DBTitleAction, [this] {
-        if (view_.databaseView() >= 0) rebuildList();
-    });
-    connect(action(ActionId::WeekAction), &QAction::toggled, listView_, &ScoreListView::setWeekdayShown);
-    for (ActionId name : {ActionId::ShortPeriodAction, ActionId::WeekAction, ActionId::DecimalPointAction})
-        on(name, [this] { rebuildList(); });
-    for (std::size_t i = 0; i < std::size(kToolBarActions); ++i) {
-        QAction* a = action(kToolBarActions[i]);
-        QToolBar* bar = findChild<QToolBar*>(QString::fromLatin1(kToolBars[i]));
-        connect(a, &QAction::toggled, bar, &QToolBar::setVisible);
-    }
-    connect(action(ActionId::StatusBarAction), &QAction::toggled, statusBar(), &QStatusBar::setVisible);
-    connect(action(ActionId::IniFileAction), &QAction::toggled, this,
-            [this](bool ini) { document_->settings().setIniMode(ini); });
-    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
-        connect(menu, &QMenu::aboutToShow, this, &TMainBox::refreshHistoryMenu);
-        connect(menu, &QMenu::aboutToShow, this, &TMainBox::syncToolBarActions);
-    }
-    if (QMenu* views = action(ActionId::DataBaseMainAction)->menu()) {
-        connect(views, &QMenu::aboutToShow, this, [this] {
-            for (int i = 1; i <= 9; ++i) {
-                action(kDataBaseActions[i])
-                    ->setText(fromCp932(scoreFile().DataBase[static_cast<std::size_t>(i - 1)].Title) +
-                              QStringLiteral("(&%1)...").arg(i));
-            }
-        });
-    }
-
-    connect(vSplitter_, &QSplitter::splitterMoved, this, [this] { limitSplitters(); });
-    // A tab picked by mouse, keys or wheel; the commands select tabs quietly
-    // and run the handler themselves.
-    connect(tabBar_, &QTabBar::currentChanged, this, [this] { PinzoTabControlChange(); });
-    connect(listView_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { onSelectionChanged(); });
-}
 
 void TMainBox::loadBook() { document_->load(action(ActionId::HistoryFileAction)->isChecked()); }
 
@@ -269,30 +162,7 @@ void TMainBox::applyChartColours() { charts_->applyColours(scoreFile().ChartColo
 
 void TMainBox::showSummary() {
     const Summary& s = view_.statistics().summary;
-    selectPanel_->setText(fromCp932(s.scope));
-    gameCountLabel_->setText(fromCp932(s.games));
-    totalScoreLabel_->setText(fromCp932(s.total));
-    avgScoreLabel_->setText(fromCp932(s.average));
-    hgLabel_->setText(fromCp932(s.highGame));
-    hgdLabel_->setText(fromCp932(s.highGameDate));
-    hsLabel_->setText(fromCp932(s.highSeries));
-    hsdLabel_->setText(fromCp932(s.highSeriesDate));
-    // Heard caption first, as the eye reads the panels.
-    const auto spoken = [](QLabel* label, const QString& caption) {
-        label->setAccessibleName(caption + QLatin1Char(' ') + label->text());
-    };
-    spoken(selectPanel_, u8(main_box_text::kSpokenScope));
-    spoken(gameCountLabel_, u8(main_box_text::kSpokenGames));
-    spoken(totalScoreLabel_, u8(main_box_text::kSpokenTotal));
-    spoken(avgScoreLabel_, u8(main_box_text::kAverage));
-    spoken(hgLabel_, u8(main_box_text::kHighGame));
-    spoken(hgdLabel_, u8(main_box_text::kHighGame) + u8(main_box_text::kSpokenDate));
-    spoken(hsLabel_, u8(main_box_text::kHighSeries));
-    spoken(hsdLabel_, u8(main_box_text::kHighSeries) + u8(main_box_text::kSpokenDate));
-    // The hint's short part ends at "|".
-    auto tip = [](const std::string& hint) { return fromCp932(hint.substr(0, hint.find('|'))); };
-    hgPanel_->setToolTip(tip(s.highGameHint));
-    hsPanel_->setToolTip(tip(s.highSeriesHint));
+    summary_->showSummary(s);
     for (ActionId name : {ActionId::MemoAction, ActionId::DataAction, ActionId::TargetAction, ActionId::HTMLAction, ActionId::CSVAction, ActionId::EntryAction}) {
         action(name)->setEnabled(s.hasGames);
     }

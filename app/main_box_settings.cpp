@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "app/main_box.h"
+#include "app/setting_actions.h"
 #include "app/main_box_names.h"
 #include "app/main_box_text.h"
 #include "app/score_charts.h"
@@ -222,28 +223,10 @@ void TMainBox::waitForGreeting() {
 
 void TMainBox::applyProgramSettings() {
     const SetupSettings& s = program().Setup;
-    auto check = [this](ActionId name, bool on) { action(name)->setChecked(on); };
-    check(ActionId::PrevMonthStandardAction, s.PrevMonth);
-    check(ActionId::DecimalPointAction, s.DecimalPoint);
-    check(s.Order == 1 ? ActionId::AscendAction : s.Order == 2 ? ActionId::DownAction : ActionId::LatestAction, true);
-    check(s.Culc == 0 ? ActionId::CulcPageAction : s.Culc == 1 ? ActionId::CulcNextAction : ActionId::CulcRecordAction, true);
-    check(s.CloseDay == 15   ? ActionId::CloseDay15Action
-          : s.CloseDay == 20 ? ActionId::CloseDay20Action
-          : s.CloseDay == 25 ? ActionId::CloseDay25Action
-                             : ActionId::CloseDay30Action,
-          true);
-    check(ActionId::WeekAction, s.Week);
+    settingActions_->show(s);
     listView_->setWeekdayShown(s.Week);
-    check(ActionId::FiscalYearAction, s.FisicalYear);
-    check(ActionId::DBTitleAction, s.DBTitle);
-    check(ActionId::ShortPeriodAction, s.ShortPeriod);
-    check(ActionId::DataModifyAction, s.DataModify);
-    check(ActionId::HistoryFileAction, s.HistoryFile);
-    check(ActionId::AddEditAction, s.AddEdit);
-    check(ActionId::FullMemoAction, s.Full);
-    check(ActionId::StatusBarAction, s.StatusBar);
     statusBar()->setVisible(s.StatusBar);
-    check(ActionId::IniFileAction, document_->settings().iniMode());
+    action(ActionId::IniFileAction)->setChecked(document_->settings().iniMode());
 
     const ControlBarSettings& c = program().ControlBar;
     const ToolBarPlace* places[] = {&c.File, &c.Edit, &c.Vision, &c.Setup, &c.DataBase, &c.Help};
@@ -289,25 +272,7 @@ void TMainBox::applyProgramSettings() {
     selectTab(std::clamp(program().ScoreIndex, 0, 6));
 }
 
-SetupSettings TMainBox::setupFromActions() const {
-    SetupSettings s = programSettings().Setup;
-    auto on = [this](ActionId name) { return action(name)->isChecked(); };
-    s.PrevMonth = on(ActionId::PrevMonthStandardAction);
-    s.DecimalPoint = on(ActionId::DecimalPointAction);
-    s.Order = on(ActionId::LatestAction) ? 0 : on(ActionId::AscendAction) ? 1 : 2;
-    s.Culc = on(ActionId::CulcPageAction) ? 0 : on(ActionId::CulcNextAction) ? 1 : 2;
-    s.CloseDay = on(ActionId::CloseDay15Action) ? 15 : on(ActionId::CloseDay20Action) ? 20 : on(ActionId::CloseDay25Action) ? 25 : 30;
-    s.Week = on(ActionId::WeekAction);
-    s.FisicalYear = on(ActionId::FiscalYearAction);
-    s.DBTitle = on(ActionId::DBTitleAction);
-    s.ShortPeriod = on(ActionId::ShortPeriodAction);
-    s.DataModify = on(ActionId::DataModifyAction);
-    s.HistoryFile = on(ActionId::HistoryFileAction);
-    s.AddEdit = on(ActionId::AddEditAction);
-    s.Full = on(ActionId::FullMemoAction);
-    s.StatusBar = on(ActionId::StatusBarAction);
-    return s;
-}
+SetupSettings TMainBox::setupFromActions() const { return settingActions_->read(programSettings().Setup); }
 
 void TMainBox::collectProgramSettings() {
     program().ScoreFileName = toCp932(document_->path());
@@ -348,21 +313,12 @@ void TMainBox::collectProgramSettings() {
 void TMainBox::applyScoreFileSettings() {
     listView_->setColorSettings(scoreFile().Color);
     applyChartColours();
-    const OptionSettings& o = scoreFile().Option;
-    action(ActionId::ClipBoardCopyAction)->setChecked(o.ClipCopy);
-    action(ActionId::TitleAction)->setChecked(o.Title);
-    action(ActionId::ClipBoardVisionAction)->setChecked(o.ClipVision);
-    action(ActionId::HeaderAction)->setChecked(!o.H.empty());
-    action(ActionId::FooterAction)->setChecked(!o.F.empty());
-    action(ActionId::FixedMemoAction)->setChecked(!scoreFile().Edit.M.empty());
+    settingActions_->showOptions(scoreFile().Option, scoreFile().Edit);
     enableClipboardOptions();
 }
 
 void TMainBox::collectScoreFileSettings() {
-    OptionSettings& o = scoreFile().Option;
-    o.ClipCopy = action(ActionId::ClipBoardCopyAction)->isChecked();
-    o.Title = action(ActionId::TitleAction)->isChecked();
-    o.ClipVision = action(ActionId::ClipBoardVisionAction)->isChecked();
+    settingActions_->readOptions(scoreFile().Option);
 }
 
 bool TMainBox::closeRequest() {
