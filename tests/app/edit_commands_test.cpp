@@ -33,6 +33,7 @@
 #include "tests/support/edit_support.h"
 #include "tests/support/window_support.h"
 #include "tests/support/trigger_action.h"
+#include "tests/support/texts.h"
 
 namespace pinzo {
 namespace {
@@ -43,7 +44,7 @@ using test::enterDay;
 using test::press;
 using test::sjis;
 
-QString q(const char* utf8) { return QString::fromUtf8(utf8); }
+using test::q;
 
 QString shownDate(const QDialog& d) {
     return child<QLabel>(d, "ThrowYearLabel")->text() + "/" + child<QLabel>(d, "ThrowMonthLabel")->text() + "/" +

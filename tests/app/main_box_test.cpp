@@ -58,6 +58,7 @@
 #include "tests/app/window_fixture.h"
 #include "tests/support/window_support.h"
 #include "tests/support/trigger_action.h"
+#include "tests/support/texts.h"
 
 namespace pinzo {
 namespace {
@@ -65,7 +66,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::TempDir;
 
-QString q(const char* utf8) { return QString::fromUtf8(utf8); }
+using test::q;
 
 using test::ChosenFiles;
 using test::RecordingDesktop;

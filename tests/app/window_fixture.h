@@ -17,10 +17,10 @@
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/window_support.h"
 #include "tests/support/trigger_action.h"
+#include "tests/support/texts.h"
 
 namespace pinzo::test {
 
-inline QString q(const char* utf8) { return QString::fromUtf8(utf8); }
 inline QString qpath(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
 
 class WindowTest {
