@@ -38,7 +38,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/action_manager.h"
 #include "app/qsettings_backend.h"
+#include "app/setting_actions.h"
 #include "app/score_document.h"
 #include "app/score_list_delegate.h"
 #include "app/score_list_model.h"
@@ -459,6 +461,59 @@ TEST_F(MainBoxTest, NavigationLimits) {
     test::triggerAction(b, ActionId::PrevMonthAction);
     EXPECT_EQ(b.referenceDate(), (Date{2079, 11, 1}));
     EXPECT_EQ(enabled(), "1110");
+}
+
+// Every menu switch the settings keep shows the setting and reads back as
+// it: a switch bound to the wrong setting, or a choice to the wrong value,
+// fails here.
+TEST(SettingActionsTest, TheMarksShowTheSettingsAndReadBackTheSame) {
+    PinzoActionManager actions;
+    const SettingActions binding(actions);
+    // Each switch alone: its own action shows it.
+    const std::pair<bool SetupSettings::*, ActionId> switches[] = {
+        {&SetupSettings::PrevMonth, ActionId::PrevMonthStandardAction},
+        {&SetupSettings::DecimalPoint, ActionId::DecimalPointAction},
+        {&SetupSettings::Week, ActionId::WeekAction},
+        {&SetupSettings::FisicalYear, ActionId::FiscalYearAction},
+        {&SetupSettings::DBTitle, ActionId::DBTitleAction},
+        {&SetupSettings::ShortPeriod, ActionId::ShortPeriodAction},
+        {&SetupSettings::DataModify, ActionId::DataModifyAction},
+        {&SetupSettings::HistoryFile, ActionId::HistoryFileAction},
+        {&SetupSettings::AddEdit, ActionId::AddEditAction},
+        {&SetupSettings::Full, ActionId::FullMemoAction},
+        {&SetupSettings::StatusBar, ActionId::StatusBarAction},
+    };
+    const SetupSettings plain;
+    SetupSettings flipped;
+    for (const auto& [member, id] : switches) {
+        SetupSettings one;
+        one.*member = !(one.*member);
+        flipped.*member = one.*member;
+        binding.show(one);
+        EXPECT_EQ(actions.isChecked(id), one.*member) << id;
+        EXPECT_EQ(binding.read(SetupSettings{}), one) << id;
+    }
+    for (const SetupSettings& base : {plain, flipped}) {
+        for (int order : {0, 1, 2}) {
+            for (int culc : {0, 1, 2}) {
+                for (int day : {15, 20, 25, 30}) {
+                    SetupSettings s = base;
+                    s.Order = order;
+                    s.Culc = culc;
+                    s.CloseDay = day;
+                    binding.show(s);
+                    EXPECT_EQ(binding.read(SetupSettings{}), s) << order << " " << culc << " " << day;
+                }
+            }
+        }
+    }
+    SetupSettings odd;
+    odd.Order = 7;
+    odd.CloseDay = 31;
+    binding.show(odd);
+    EXPECT_TRUE(actions.isChecked(ActionId::LatestAction));
+    EXPECT_TRUE(actions.isChecked(ActionId::CloseDay30Action));
+    EXPECT_TRUE(actions.isChecked(ActionId::DBTitleAction) == odd.DBTitle);
 }
 
 // A few menu commands, found by the caption the user reads, do what it says.
