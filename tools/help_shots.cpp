@@ -165,26 +165,26 @@ int main(int argc, char** argv) {
     // Each dialog as its command opens it.
     struct Shot {
         const char* name;
-        const char* action;
+        ActionId action;
         QList<int> pages;
     };
     const Shot shots[] = {
-        {"database", "DBSetupAction", {}},
-        {"colours", "ColorAction", {}},
+        {"database", ActionId::DBSetupAction, {}},
+        {"colours", ActionId::ColorAction, {}},
         // The distribution, the averages and the games the charts take.
-        {"chart", "ChartAction", {1, 2, 6}},
-        {"html", "HTMLAction", {}},
-        {"target", "TargetAction", {}},
-        {"data", "DataAction", {}},
-        {"entry", "EntryAction", {}},
-        {"memo", "MemoAction", {}},
+        {"chart", ActionId::ChartAction, {1, 2, 6}},
+        {"html", ActionId::HTMLAction, {}},
+        {"target", ActionId::TargetAction, {}},
+        {"data", ActionId::DataAction, {}},
+        {"entry", ActionId::EntryAction, {}},
+        {"memo", ActionId::MemoAction, {}},
     };
     for (const Shot& shot : shots) {
         runner.next = QString::fromLatin1(shot.name);
         runner.pages = shot.pages;
         window.action(shot.action)->trigger();
         if (!runner.next.isEmpty()) {
-            std::fprintf(stderr, "%s opened no dialog\n", shot.action);
+            std::fprintf(stderr, "%s opened no dialog\n", actionEntry(shot.action).name);
             ++writer.failures;
         }
     }
