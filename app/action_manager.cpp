@@ -167,17 +167,8 @@ QMenu* PinzoActionManager::createEditPopupMenu(QWidget* parent) {
     return menu;
 }
 
-void PinzoActionManager::setEnabled(const QString& name, bool enabled) {
-    if (QAction* a = action(name)) a->setEnabled(enabled);
-}
-
-void PinzoActionManager::setChecked(const QString& name, bool checked) {
-    if (QAction* a = action(name)) a->setChecked(checked);
-}
-
-bool PinzoActionManager::isChecked(const QString& name) const {
-    const QAction* a = action(name);
-    return a != nullptr && a->isChecked();
-}
+void PinzoActionManager::setEnabled(ActionId id, bool enabled) { action(id)->setEnabled(enabled); }
+void PinzoActionManager::setChecked(ActionId id, bool checked) { action(id)->setChecked(checked); }
+bool PinzoActionManager::isChecked(ActionId id) const { return action(id)->isChecked(); }
 
 }  // namespace pinzo

@@ -13,6 +13,8 @@
 #include <QObject>
 #include <QString>
 
+#include "app/action_table.h"
+
 class QAction;
 class QActionGroup;
 class QMainWindow;
@@ -28,6 +30,7 @@ class PinzoActionManager : public QObject {
 public:
     explicit PinzoActionManager(QObject* parent = nullptr);
 
+    QAction* action(ActionId id) const { return actions_.at(static_cast<qsizetype>(id)); }
     // nullptr when there is no action of that name.
     QAction* action(const QString& name) const;
     // Every action, in table order.
@@ -48,11 +51,10 @@ public:
     // The score list's pop-up menu `EditPopupMenuActionBar`.
     QMenu* createEditPopupMenu(QWidget* parent);
 
-    // Small conveniences for the settings store and the view passes; an
-    // unknown name is ignored (read as unchecked).
-    void setEnabled(const QString& name, bool enabled);
-    void setChecked(const QString& name, bool checked);
-    bool isChecked(const QString& name) const;
+    // Small conveniences for the settings store and the view passes.
+    void setEnabled(ActionId id, bool enabled);
+    void setChecked(ActionId id, bool checked);
+    bool isChecked(ActionId id) const;
 
 private:
     QAction* requireAction(const char* name) const;

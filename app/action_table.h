@@ -10,6 +10,8 @@
 #include <span>
 #include <string_view>
 
+#include "app/action_list.h"
+
 namespace pinzo {
 
 // How an action shows a check mark.
@@ -66,8 +68,18 @@ inline constexpr const char* kControlBarName = "PinzoControlBar";
 inline constexpr const char* kEditPopupMenuName = "EditPopupMenuActionBar";
 inline constexpr int kRadioGroupCount = 5;
 
-// Every action, in menu order.
+// Every action by name, in table order: code says ActionId::HTMLAction,
+// never the name as text.
+#define PINZO_ACTION_ID(id, ...) id,
+enum class ActionId { PINZO_ACTIONS(PINZO_ACTION_ID) };
+#undef PINZO_ACTION_ID
+#define PINZO_ACTION_ONE(id, ...) +1
+inline constexpr int kActionCount = 0 PINZO_ACTIONS(PINZO_ACTION_ONE);
+#undef PINZO_ACTION_ONE
+
+// Every action, in menu order; actionEntries()[int(id)] is the entry of id.
 std::span<const ActionEntry> actionEntries();
+const ActionEntry& actionEntry(ActionId id);
 // nullptr when there is no action of that name.
 const ActionEntry* findActionEntry(std::string_view name);
 

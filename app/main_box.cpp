@@ -2,6 +2,8 @@
 // commands.
 
 #include "app/main_box.h"
+#include "app/setting_actions.h"
+#include "app/summary_panel.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -78,118 +80,9 @@ ProgramSettings& TMainBox::program() { return document_->programSettings(); }
 ScoreFileSettings& TMainBox::scoreFile() { return document_->scoreFileSettings(); }
 const ScoreFileSettings& TMainBox::scoreFile() const { return document_->scoreFileSettings(); }
 
-QAction* TMainBox::action(const char* name) const { return actions_->action(QString::fromLatin1(name)); }
+QAction* TMainBox::action(ActionId id) const { return actions_->action(id); }
 
-void TMainBox::connectActions() {
-    auto on = [this](const char* name, auto handler) { connect(action(name), &QAction::triggered, this, handler); };
-    on("NewFileAction", [this] { NewFileActionExecute(); });
-    on("OpenFileAction", [this] { OpenFileActionExecute(); });
-    on("SaveFileAction", [this] { SaveFileActionExecute(); });
-    on("SaveAsFileAction", [this] { SaveAsFileActionExecute(); });
-    on("CenterEntryAction", [this] { CenterEntryActionExecute(); });
-    on("CloseAction", [this] { close(); });
-    on("CBCopyAction", [this] { CBCopyActionExecute(); });
-    on("HelpF1Action", [this] { HelpF1ActionExecute(); });
-    on("HelpTopicsAction", [this] { HelpF1ActionExecute(); });
-    on("WebPageAction", [this] { WebPageActionExecute(); });
-    on("AboutAction", [this] { AboutActionExecute(); });
-    // The document holds the copy options as the user sets them.
-    on("TitleAction", [this] { collectScoreFileSettings(); });
-    on("ClipBoardVisionAction", [this] { collectScoreFileSettings(); });
-    on("ChartAction", [this] { ChartActionExecute(); });
-    on("DataAction", [this] { DataActionExecute(); });
-    on("TargetAction", [this] { TargetActionExecute(); });
-    on("ColorAction", [this] { ColorActionExecute(); });
-    on("DBSetupAction", [this] { DBSetupActionExecute(); });
-    on("EntryAction", [this] { EntryActionExecute(); });
-    on("HTMLAction", [this] { HTMLActionExecute(); });
-    on("CSVAction", [this] { CSVActionExecute(); });
-    // Until the view holds a game.
-    for (const char* name : {"DataAction", "TargetAction", "HTMLAction", "CSVAction", "EntryAction"})
-        action(name)->setEnabled(false);
-    // With no hint under the mouse the status bar offers the help key.
-    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& text) {
-        if (text.isEmpty()) statusBar()->showMessage(u8(main_box_text::kNoHint));
-    });
-    for (const char* name :
-         {"DelPositionAction", "DelScoreTableAction", "DelChartAction", "DelDataBaseAction", "DelEntryAction",
-          "DelOptionAction", "DelHistoryAction", "DelOthersAction", "DelAllAction"}) {
-        QAction* a = action(name);
-        connect(a, &QAction::triggered, this, [this, a] { DelResistryActionExecute(a->data().toInt()); });
-    }
-    for (int i = 0; i < 10; ++i) {
-        QAction* a = action(("HistoryAction" + std::to_string(i)).c_str());
-        connect(a, &QAction::triggered, this, [this, a] { HistoryActionExecute(a->data().toInt()); });
-    }
-    for (const char* name : kPeriodActions) {
-        QAction* a = action(name);
-        connect(a, &QAction::triggered, this, [this, a] { ScorePeriodActionExecute(a->data().toInt()); });
-    }
-    for (const char* name :
-         {"PrevYearAction", "PrevMonthAction", "AppointAction", "NextMonthAction", "NextYearAction"}) {
-        QAction* a = action(name);
-        connect(a, &QAction::triggered, this, [this, a] { ScorePeriodChangeActionExecute(a->data().toInt()); });
-    }
-    for (int i = 0; i < 10; ++i) {
-        QAction* a = action(("DataBaseAction" + std::to_string(i)).c_str());
-        connect(a, &QAction::triggered, this, [this, a] { DataBaseActionExecute(a->data().toInt()); });
-    }
-    for (const char* name : {"LatestAction", "AscendAction", "DownAction"}) {
-        QAction* a = action(name);
-        connect(a, &QAction::triggered, this, [this, a] { OrderActionExecute(a); });
-    }
-    for (const char* name : {"CulcPageAction", "CulcNextAction", "CulcRecordAction"}) {
-        QAction* a = action(name);
-        connect(a, &QAction::triggered, this, [this, a] {
-            if (a->isChecked()) rebuildView();
-        });
-    }
-    for (const char* name : {"CloseDay30Action", "CloseDay15Action", "CloseDay20Action", "CloseDay25Action"}) {
-        QAction* a = action(name);
-        connect(a, &QAction::triggered, this, [this, a] {
-            if (a->isChecked()) PinzoTabControlChange();
-        });
-    }
-    on("FiscalYearAction", [this] {
-        if (action("YearAction")->isChecked()) PinzoTabControlChange();
-    });
-    on("DBTitleAction", [this] {
-        if (view_.databaseView() >= 0) rebuildList();
-    });
-    connect(action("WeekAction"), &QAction::toggled, listView_, &ScoreListView::setWeekdayShown);
-    for (const char* name : {"ShortPeriodAction", "WeekAction", "DecimalPointAction"})
-        on(name, [this] { rebuildList(); });
-    for (std::size_t i = 0; i < std::size(kToolBarActions); ++i) {
-        QAction* a = action(kToolBarActions[i]);
-        QToolBar* bar = findChild<QToolBar*>(QString::fromLatin1(kToolBars[i]));
-        connect(a, &QAction::toggled, bar, &QToolBar::setVisible);
-    }
-    connect(action("StatusBarAction"), &QAction::toggled, statusBar(), &QStatusBar::setVisible);
-    connect(action("IniFileAction"), &QAction::toggled, this,
-            [this](bool ini) { document_->settings().setIniMode(ini); });
-    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
-        connect(menu, &QMenu::aboutToShow, this, &TMainBox::refreshHistoryMenu);
-        connect(menu, &QMenu::aboutToShow, this, &TMainBox::syncToolBarActions);
-    }
-    if (QMenu* views = action("DataBaseMainAction")->menu()) {
-        connect(views, &QMenu::aboutToShow, this, [this] {
-            for (int i = 1; i <= 9; ++i) {
-                action(("DataBaseAction" + std::to_string(i)).c_str())
-                    ->setText(fromCp932(scoreFile().DataBase[static_cast<std::size_t>(i - 1)].Title) +
-                              QStringLiteral("(&%1)...").arg(i));
-            }
-        });
-    }
-
-    connect(vSplitter_, &QSplitter::splitterMoved, this, [this] { limitSplitters(); });
-    // A tab picked by mouse, keys or wheel; the commands select tabs quietly
-    // and run the handler themselves.
-    connect(tabBar_, &QTabBar::currentChanged, this, [this] { PinzoTabControlChange(); });
-    connect(listView_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { onSelectionChanged(); });
-}
-
-void TMainBox::loadBook() { document_->load(action("HistoryFileAction")->isChecked()); }
+void TMainBox::loadBook() { document_->load(action(ActionId::HistoryFileAction)->isChecked()); }
 
 
 void TMainBox::connectDocument() {
@@ -199,7 +92,7 @@ void TMainBox::connectDocument() {
     connect(d, &ScoreDocument::progressStarted, this, &TMainBox::showProgress);
     connect(d, &ScoreDocument::progressAdvanced, this, &TMainBox::advanceProgress);
     connect(d, &ScoreDocument::progressEnded, this, &TMainBox::hideProgress);
-    connect(d, &ScoreDocument::saveAvailableChanged, action("SaveFileAction"), &QAction::setEnabled);
+    connect(d, &ScoreDocument::saveAvailableChanged, action(ActionId::SaveFileAction), &QAction::setEnabled);
     connect(d, &ScoreDocument::scoreFileSettingsLoaded, this, &TMainBox::applyScoreFileSettings);
     // The caption names the file that was last read or written.
     connect(d, &ScoreDocument::bookReplaced, this, &TMainBox::setCaption);
@@ -231,7 +124,7 @@ void TMainBox::runListPass() {
         showSummary();
     }
     model_->setRows(std::move(rows));
-    if (model_->rowCount() > 0 && action("LatestAction")->isChecked()) listView_->scrollToBottom();
+    if (model_->rowCount() > 0 && action(ActionId::LatestAction)->isChecked()) listView_->scrollToBottom();
 }
 
 std::vector<int> TMainBox::selectedOrAllRows() const {
@@ -269,31 +162,8 @@ void TMainBox::applyChartColours() { charts_->applyColours(scoreFile().ChartColo
 
 void TMainBox::showSummary() {
     const Summary& s = view_.statistics().summary;
-    selectPanel_->setText(fromCp932(s.scope));
-    gameCountLabel_->setText(fromCp932(s.games));
-    totalScoreLabel_->setText(fromCp932(s.total));
-    avgScoreLabel_->setText(fromCp932(s.average));
-    hgLabel_->setText(fromCp932(s.highGame));
-    hgdLabel_->setText(fromCp932(s.highGameDate));
-    hsLabel_->setText(fromCp932(s.highSeries));
-    hsdLabel_->setText(fromCp932(s.highSeriesDate));
-    // Heard caption first, as the eye reads the panels.
-    const auto spoken = [](QLabel* label, const QString& caption) {
-        label->setAccessibleName(caption + QLatin1Char(' ') + label->text());
-    };
-    spoken(selectPanel_, u8(main_box_text::kSpokenScope));
-    spoken(gameCountLabel_, u8(main_box_text::kSpokenGames));
-    spoken(totalScoreLabel_, u8(main_box_text::kSpokenTotal));
-    spoken(avgScoreLabel_, u8(main_box_text::kAverage));
-    spoken(hgLabel_, u8(main_box_text::kHighGame));
-    spoken(hgdLabel_, u8(main_box_text::kHighGame) + u8(main_box_text::kSpokenDate));
-    spoken(hsLabel_, u8(main_box_text::kHighSeries));
-    spoken(hsdLabel_, u8(main_box_text::kHighSeries) + u8(main_box_text::kSpokenDate));
-    // The hint's short part ends at "|".
-    auto tip = [](const std::string& hint) { return fromCp932(hint.substr(0, hint.find('|'))); };
-    hgPanel_->setToolTip(tip(s.highGameHint));
-    hsPanel_->setToolTip(tip(s.highSeriesHint));
-    for (const char* name : {"MemoAction", "DataAction", "TargetAction", "HTMLAction", "CSVAction", "EntryAction"}) {
+    summary_->showSummary(s);
+    for (ActionId name : {ActionId::MemoAction, ActionId::DataAction, ActionId::TargetAction, ActionId::HTMLAction, ActionId::CSVAction, ActionId::EntryAction}) {
         action(name)->setEnabled(s.hasGames);
     }
 }
@@ -312,11 +182,11 @@ void TMainBox::rebuildView() {
 
 void TMainBox::updateNavigation() {
     const NavigationEnabled n = navigationEnabled(static_cast<PeriodKind>(tabBar_->currentIndex()), view_.reference());
-    action("PrevYearAction")->setEnabled(n.previousYear);
-    action("PrevMonthAction")->setEnabled(n.previousMonth);
-    action("AppointAction")->setEnabled(n.chooseMonth);
-    action("NextMonthAction")->setEnabled(n.nextMonth);
-    action("NextYearAction")->setEnabled(n.nextYear);
+    action(ActionId::PrevYearAction)->setEnabled(n.previousYear);
+    action(ActionId::PrevMonthAction)->setEnabled(n.previousMonth);
+    action(ActionId::AppointAction)->setEnabled(n.chooseMonth);
+    action(ActionId::NextMonthAction)->setEnabled(n.nextMonth);
+    action(ActionId::NextYearAction)->setEnabled(n.nextYear);
 }
 
 void TMainBox::PinzoTabControlChange() {
@@ -457,12 +327,12 @@ void TMainBox::syncToolBarActions() {
 }
 
 void TMainBox::refreshHistoryMenu() {
-    const int n = action("HistoryFileAction")->isChecked()
+    const int n = action(ActionId::HistoryFileAction)->isChecked()
                       ? static_cast<int>(std::min<std::size_t>(program().History.size(), 10))
                       : 0;
     const QFontMetrics metrics(font());
     for (int i = 0; i < 10; ++i) {
-        QAction* a = action(("HistoryAction" + std::to_string((i + 1) % 10)).c_str());
+        QAction* a = action(kHistoryActions[(i + 1) % 10]);
         if (i == 0) {
             a->setVisible(true);
             a->setEnabled(n > 0);
@@ -477,7 +347,7 @@ void TMainBox::refreshHistoryMenu() {
         a->setStatusTip(a->toolTip());
     }
     if (n == 0) {
-        QAction* first = action("HistoryAction1");
+        QAction* first = action(ActionId::HistoryAction1);
         first->setText(u8(main_box_text::kEmptyHistory));
         first->setToolTip(u8(main_box_text::kEmptyHistoryHint));
         first->setStatusTip(u8(main_box_text::kEmptyHistoryHint));
@@ -580,7 +450,7 @@ void TMainBox::ScorePeriodActionExecute(int tag) {
 
 void TMainBox::ScorePeriodChangeActionExecute(int tag) {
     if (tag == 0) {
-        TDateBox box(view_.reference(), action("YearAction")->isChecked(), program().Position.Date, *services_.prompter,
+        TDateBox box(view_.reference(), action(ActionId::YearAction)->isChecked(), program().Position.Date, *services_.prompter,
                      this);
         const int result = services_.dialogRunner->run(box);
         program().Position.Date = box.position();
@@ -605,7 +475,7 @@ void TMainBox::DataBaseActionExecute(int tag) {
 
 void TMainBox::OrderActionExecute(QAction* a) {
     if (!a->isChecked()) return;
-    model_->applyDateOrder(a != action("DownAction"));
+    model_->applyDateOrder(a != action(ActionId::DownAction));
     rebuildList();
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/action_table.h"
 #include "app/main_box_text.h"
 #include "app/period_view.h"
 #include "core/charts.h"
@@ -42,6 +43,8 @@ class ScoreListModel;
 class ScoreListView;
 class ScoreDocument;
 class ScoreCharts;
+class SettingActions;
+class SummaryPanel;
 class TChartBox;
 class ChartWidget;
 enum class EditMode;
@@ -109,53 +112,16 @@ public:
     // Statistics into the chart series, then the chart settings onto them.
     void fillCharts();
     void drawCharts();
-    void NewFileActionExecute();
-    void OpenFileActionExecute();
-    void SaveFileActionExecute();
-    void SaveAsFileActionExecute();
-    void CenterEntryActionExecute();
-    void HistoryActionExecute(int tag);
-    void DelResistryActionExecute(int tag);
-    void ScorePeriodActionExecute(int tag);
-    void ScorePeriodChangeActionExecute(int tag);
-    void DataBaseActionExecute(int tag);
-    void OrderActionExecute(QAction* action);
-    void CBCopyActionExecute();
-    void ChartActionExecute();
     // The chart settings dialog's OK: what changed decides the passes.
     void applyChartSettings(const ChartSettings& chart, const ChartColorSettings& colours);
-    // The database views and the colour classes (main_box_setup.cpp).
-    void DBSetupActionExecute();
-    void ColorActionExecute();
-    void HelpF1ActionExecute();
-    void WebPageActionExecute();
-    void AboutActionExecute();
-    // Entering and correcting days (main_box_edit.cpp).
-    void AddDataActionExecute();
-    void DeleteDataActionExecute();
-    void ModifyDateActionExecute();
     // The edit dialog on a date and page (0..4), then the opener's steps.
     void openEditBox(Date date, int page, EditMode mode);
-    void ScoreListViewDblClick();
-    void MemoActionExecute();
-    // The data browser and the target average (main_box_browse.cpp).
-    void DataActionExecute();
-    void TargetActionExecute();
-    void FixedMemoActionExecute();
-    void HeaderActionExecute();
-    void FooterActionExecute();
-    void ClipBoardCopyActionExecute();
-    // The export dialog (main_box_export.cpp); the page it writes.
-    void HTMLActionExecute();
+    // The page the export dialog writes (main_box_export.cpp).
     std::string htmlPage() const;
-    // The CSV export (main_box_csv.cpp): the listed or selected rows.
-    void CSVActionExecute();
+    // The CSV export's text (main_box_csv.cpp): the listed or selected rows.
     std::string csvText() const;
     // The list's selected rows in list order, or all rows when none is selected.
     std::vector<int> selectedOrAllRows() const;
-    // The ranking entry (main_box_entry.cpp): refused outside the year and
-    // the month view and before 2008, else the entry dialog.
-    void EntryActionExecute();
     // Opens a file or address with the system; the maker's site only when
     // the system reports a connection. False after a reported failure.
     bool shellOpen(const QString& text);
@@ -183,7 +149,7 @@ public:
     ScoreListView* scoreListView() const { return listView_; }
     QTabBar* tabs() const { return tabBar_; }
     QString statusText() const;
-    QAction* action(const char* name) const;
+    QAction* action(ActionId id) const;
     int currentTab() const;
     // The real boxes need the window as their parent, so they come after it.
     void setPrompter(Prompter* prompter);
@@ -204,6 +170,45 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    // The handlers of the actions: a user, and a test, triggers the action.
+    void NewFileActionExecute();
+    void OpenFileActionExecute();
+    void SaveFileActionExecute();
+    void SaveAsFileActionExecute();
+    void CenterEntryActionExecute();
+    void HistoryActionExecute(int tag);
+    void DelResistryActionExecute(int tag);
+    void ScorePeriodActionExecute(int tag);
+    void ScorePeriodChangeActionExecute(int tag);
+    void DataBaseActionExecute(int tag);
+    void OrderActionExecute(QAction* action);
+    void CBCopyActionExecute();
+    void ChartActionExecute();
+    // The database views and the colour classes (main_box_setup.cpp).
+    void DBSetupActionExecute();
+    void ColorActionExecute();
+    void HelpF1ActionExecute();
+    void WebPageActionExecute();
+    void AboutActionExecute();
+    // Entering and correcting days (main_box_edit.cpp).
+    void AddDataActionExecute();
+    void DeleteDataActionExecute();
+    void ModifyDateActionExecute();
+    void ScoreListViewDblClick();
+    void MemoActionExecute();
+    // The data browser and the target average (main_box_browse.cpp).
+    void DataActionExecute();
+    void TargetActionExecute();
+    void FixedMemoActionExecute();
+    void HeaderActionExecute();
+    void FooterActionExecute();
+    void ClipBoardCopyActionExecute();
+    void HTMLActionExecute();
+    void CSVActionExecute();
+    // The ranking entry (main_box_entry.cpp): refused outside the year and
+    // the month view and before 2008, else the entry dialog.
+    void EntryActionExecute();
+
     void buildWindow();
     void connectActions();
     void applyProgramSettings();
@@ -276,20 +281,12 @@ private:
     bool settling_ = false;
 
     PinzoActionManager* actions_ = nullptr;
+    std::unique_ptr<SettingActions> settingActions_;
     ScoreListModel* model_ = nullptr;
     ScoreListView* listView_ = nullptr;
     QTabBar* tabBar_ = nullptr;
     QLabel* periodLabel_ = nullptr;
-    QLabel* selectPanel_ = nullptr;
-    QLabel* gameCountLabel_ = nullptr;
-    QLabel* totalScoreLabel_ = nullptr;
-    QLabel* avgScoreLabel_ = nullptr;
-    QLabel* hgLabel_ = nullptr;
-    QLabel* hgdLabel_ = nullptr;
-    QLabel* hsLabel_ = nullptr;
-    QLabel* hsdLabel_ = nullptr;
-    QWidget* hgPanel_ = nullptr;
-    QWidget* hsPanel_ = nullptr;
+    SummaryPanel* summary_ = nullptr;
     QSplitter* vSplitter_ = nullptr;
     QWidget* chartPanel_ = nullptr;
     QProgressBar* progressBar_ = nullptr;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/main_box.h"
+#include "app/summary_panel.h"
 #include "app/score_charts.h"
 #include "app/score_document.h"
 #include "app/score_list_model.h"
@@ -29,7 +30,7 @@ void TMainBox::DataActionExecute() {
 }
 
 void TMainBox::TargetActionExecute() {
-    TTargetBox box(scoreFile().Target, gameCountLabel_->text(), totalScoreLabel_->text(), program().Position.Target,
+    TTargetBox box(scoreFile().Target, summary_->games(), summary_->total(), program().Position.Target,
                    *services_.prompter, this);
     const int result = services_.dialogRunner->run(box);
     program().Position.Target = box.position();

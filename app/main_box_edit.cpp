@@ -84,22 +84,22 @@ private:
 };
 
 void TMainBox::connectEditActions() {
-    auto on = [this](const char* name, auto handler) { connect(action(name), &QAction::triggered, this, handler); };
-    on("AddDataAction", [this] { AddDataActionExecute(); });
-    on("DeleteDataAction", [this] { DeleteDataActionExecute(); });
-    on("ModifyDateAction", [this] { ModifyDateActionExecute(); });
-    on("MemoAction", [this] { MemoActionExecute(); });
-    on("FixedMemoAction", [this] { FixedMemoActionExecute(); });
-    on("HeaderAction", [this] { HeaderActionExecute(); });
-    on("FooterAction", [this] { FooterActionExecute(); });
-    on("ClipBoardCopyAction", [this] { ClipBoardCopyActionExecute(); });
+    auto on = [this](ActionId name, auto handler) { connect(action(name), &QAction::triggered, this, handler); };
+    on(ActionId::AddDataAction, [this] { AddDataActionExecute(); });
+    on(ActionId::DeleteDataAction, [this] { DeleteDataActionExecute(); });
+    on(ActionId::ModifyDateAction, [this] { ModifyDateActionExecute(); });
+    on(ActionId::MemoAction, [this] { MemoActionExecute(); });
+    on(ActionId::FixedMemoAction, [this] { FixedMemoActionExecute(); });
+    on(ActionId::HeaderAction, [this] { HeaderActionExecute(); });
+    on(ActionId::FooterAction, [this] { FooterActionExecute(); });
+    on(ActionId::ClipBoardCopyAction, [this] { ClipBoardCopyActionExecute(); });
     connect(listView_, &QAbstractItemView::doubleClicked, this, [this] { ScoreListViewDblClick(); });
     enableClipboardOptions();
 }
 
 void TMainBox::enableClipboardOptions() {
-    const bool copying = action("ClipBoardCopyAction")->isChecked();
-    for (const char* name : {"HeaderAction", "FooterAction", "TitleAction", "ClipBoardVisionAction"}) {
+    const bool copying = action(ActionId::ClipBoardCopyAction)->isChecked();
+    for (ActionId name : {ActionId::HeaderAction, ActionId::FooterAction, ActionId::TitleAction, ActionId::ClipBoardVisionAction}) {
         action(name)->setEnabled(copying);
     }
 }
@@ -126,7 +126,7 @@ void TMainBox::editCommand(EditMode mode) {
 }
 
 void TMainBox::ScoreListViewDblClick() {
-    if (!action("DataModifyAction")->isChecked()) return;
+    if (!action(ActionId::DataModifyAction)->isChecked()) return;
     const QModelIndexList selected = listView_->selectionModel()->selectedRows();
     if (selected.size() != 1) return;
     const ScoreRow& row = model_->row(selected.front().row());
@@ -141,10 +141,10 @@ void TMainBox::openEditBox(Date date, int page, EditMode mode) {
     input.remainderForm = program().Setup.EditDecimalPoint;
     input.centres = document_->centres();
     input.events = document_->events();
-    if (action("FixedMemoAction")->isChecked()) input.fixedMemo = scoreFile().Edit.M;
-    input.fullMemo = action("FullMemoAction")->isChecked();
-    input.clipboardCopy = action("ClipBoardCopyAction")->isChecked();
-    input.clipboardVision = action("ClipBoardVisionAction")->isChecked();
+    if (action(ActionId::FixedMemoAction)->isChecked()) input.fixedMemo = scoreFile().Edit.M;
+    input.fullMemo = action(ActionId::FullMemoAction)->isChecked();
+    input.clipboardCopy = action(ActionId::ClipBoardCopyAction)->isChecked();
+    input.clipboardVision = action(ActionId::ClipBoardVisionAction)->isChecked();
     input.clipboardHeader = scoreFile().Option.H;
     input.clipboardFooter = scoreFile().Option.F;
     input.position = program().Position.Edit;
@@ -198,17 +198,17 @@ void editLines(TMainBox& window, DialogRunner& runner, Prompter& prompter, Dialo
 
 void TMainBox::FixedMemoActionExecute() {
     editLines(*this, *services_.dialogRunner, *services_.prompter, program().Position.Add, edit_text::kFixedMemoCaption,
-              scoreFile().Edit.M, action("FixedMemoAction"));
+              scoreFile().Edit.M, action(ActionId::FixedMemoAction));
 }
 
 void TMainBox::HeaderActionExecute() {
     editLines(*this, *services_.dialogRunner, *services_.prompter, program().Position.Add, edit_text::kHeaderCaption,
-              scoreFile().Option.H, action("HeaderAction"));
+              scoreFile().Option.H, action(ActionId::HeaderAction));
 }
 
 void TMainBox::FooterActionExecute() {
     editLines(*this, *services_.dialogRunner, *services_.prompter, program().Position.Add, edit_text::kFooterCaption,
-              scoreFile().Option.F, action("FooterAction"));
+              scoreFile().Option.F, action(ActionId::FooterAction));
 }
 
 }  // namespace pinzo

@@ -5,6 +5,7 @@
 #include <QTabBar>
 
 #include "app/main_box.h"
+#include "app/summary_panel.h"
 #include "core/ranking_entry.h"
 #include "dialogs/entry_box.h"
 
@@ -17,14 +18,7 @@ void TMainBox::EntryActionExecute() {
         return;
     }
     // The dialog copies the summary labels as they stand.
-    Summary shown;
-    shown.games = gameCountLabel_->text().toStdString();
-    shown.total = totalScoreLabel_->text().toStdString();
-    shown.average = avgScoreLabel_->text().toStdString();
-    shown.highGame = hgLabel_->text().toStdString();
-    shown.highGameDate = hgdLabel_->text().toStdString();
-    shown.highSeries = hsLabel_->text().toStdString();
-    shown.highSeriesDate = hsdLabel_->text().toStdString();
+    const Summary shown = summary_->shownFigures();
 
     TEntryBox box(
         {scoreFile().Entry, view_.reference(), kind == PeriodKind::Year, entryFigures(shown), program().Position.Entry},

@@ -42,7 +42,7 @@ std::string TMainBox::htmlPage() const {
     source.summary = view_.statistics().summary;
     source.rows = &model_->rows();
     for (const QModelIndex& index : listView_->selectionModel()->selectedRows()) source.selected.push_back(index.row());
-    source.decimalPoint = action("DecimalPointAction")->isChecked();
+    source.decimalPoint = action(ActionId::DecimalPointAction)->isChecked();
     source.colours = scoreFile().Color;
     return pinzo::htmlPage(source);
 }

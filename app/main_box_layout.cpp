@@ -22,6 +22,8 @@
 #include "app/action_manager.h"
 #include "app/eliding_label.h"
 #include "app/main_box.h"
+#include "app/setting_actions.h"
+#include "app/summary_panel.h"
 #include "app/main_box_text.h"
 #include "app/score_charts.h"
 #include "app/score_document.h"
@@ -71,6 +73,7 @@ void TMainBox::buildWindow() {
     resize(640, 520);
 
     actions_ = new PinzoActionManager(this);
+    settingActions_ = std::make_unique<SettingActions>(*actions_);
     setMenuBar(actions_->createMainMenuBar(this));
     for (QToolBar* bar : actions_->addToolBars(this)) toolBars_.push_back(bar);
 
@@ -103,53 +106,8 @@ void TMainBox::buildWindow() {
     headLeft->addStretch();
     head->addLayout(headLeft, 1);
 
-    auto framed = [upper](const char* name) {
-        auto* f = new QFrame(upper);
-        f->setObjectName(QString::fromLatin1(name));
-        f->setFrameShape(QFrame::StyledPanel);
-        return f;
-    };
-    QFrame* result = framed("ResultPanel");
-    auto* resultGrid = new QGridLayout(result);
-    resultGrid->setContentsMargins(4, 1, 4, 1);
-    resultGrid->setHorizontalSpacing(4);
-    resultGrid->setVerticalSpacing(1);
-    gameCountLabel_ = label("GameCountLabel", QStringLiteral("0"), result);
-    totalScoreLabel_ = label("TotalScoreLabel", QStringLiteral("-----"), result);
-    selectPanel_ = label("SelectPanel", u8(main_box_text::kWholeList), result);
-    avgScoreLabel_ = label("AvgScoreLabel", QStringLiteral("-----"), result);
-    for (QLabel* l : {gameCountLabel_, totalScoreLabel_, avgScoreLabel_})
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    selectPanel_->setAlignment(Qt::AlignCenter);
-    selectPanel_->setFrameShape(QFrame::StyledPanel);
-    resultGrid->addWidget(gameCountLabel_, 0, 0);
-    resultGrid->addWidget(label("TotalLabel", u8(main_box_text::kGameTotal), result), 0, 1);
-    resultGrid->addWidget(totalScoreLabel_, 0, 2);
-    resultGrid->addWidget(selectPanel_, 1, 0);
-    resultGrid->addWidget(label("AvgLabel", u8(main_box_text::kAverage), result), 1, 1);
-    resultGrid->addWidget(avgScoreLabel_, 1, 2);
-
-    auto highPanel = [&](const char* name, const char* titleName, const char* title, const char* valueName,
-                         const char* dateName, QLabel*& value, QLabel*& date) {
-        QFrame* f = framed(name);
-        auto* g = new QGridLayout(f);
-        g->setContentsMargins(4, 1, 4, 1);
-        g->setVerticalSpacing(1);
-        g->addWidget(label(titleName, u8(title), f), 0, 0);
-        value = label(valueName, QStringLiteral("---"), f);
-        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        g->addWidget(value, 0, 1);
-        date = label(dateName, QStringLiteral("[ ----/--/-- ]"), f);
-        g->addWidget(date, 1, 0, 1, 2);
-        return f;
-    };
-    hgPanel_ =
-        highPanel("HGPanel", "HighGameLabel", main_box_text::kHighGame, "HGLabel", "HGDLabel", hgLabel_, hgdLabel_);
-    hsPanel_ =
-        highPanel("HSPanel", "HighSeriesLabel", main_box_text::kHighSeries, "HSLabel", "HSDLabel", hsLabel_, hsdLabel_);
-    head->addWidget(result);
-    head->addWidget(hgPanel_);
-    head->addWidget(hsPanel_);
+    summary_ = new SummaryPanel(upper);
+    head->addWidget(summary_);
     upperLayout->addLayout(head);
     // The tabs get a row of their own so that all seven fit at the smallest
     // window size, whatever the font.

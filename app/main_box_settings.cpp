@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "app/main_box.h"
+#include "app/setting_actions.h"
 #include "app/main_box_names.h"
 #include "app/main_box_text.h"
 #include "app/score_charts.h"
@@ -184,11 +185,11 @@ void TMainBox::FormCreate(const QString& startFile) {
 
     view_.resetDatabaseView();
     refreshDatabaseHints();
-    model_->setDateDescending(action("DownAction")->isChecked());
-    view_.start(today, action("PrevMonthStandardAction")->isChecked(), viewOptions().closeDay);
+    model_->setDateDescending(action(ActionId::DownAction)->isChecked());
+    view_.start(today, action(ActionId::PrevMonthStandardAction)->isChecked(), viewOptions().closeDay);
     view_.setToday(services_.clock->today());
     PinzoTabControlChange();
-    if (action("AddEditAction")->isChecked()) {
+    if (action(ActionId::AddEditAction)->isChecked()) {
         waitForGreeting();
         AddDataActionExecute();
     }
@@ -197,7 +198,7 @@ void TMainBox::FormCreate(const QString& startFile) {
 void TMainBox::refreshDatabaseHints() {
     for (int i = 1; i <= 9; ++i) {
         const QString title = fromCp932(scoreFile().DataBase[static_cast<std::size_t>(i - 1)].Title);
-        QAction* a = action(("DataBaseAction" + std::to_string(i)).c_str());
+        QAction* a = action(kDataBaseActions[i]);
         a->setToolTip(title);
         a->setStatusTip(u8(main_box_text::kDatabaseHintOpen) + title + u8(main_box_text::kDatabaseHintClose));
     }
@@ -223,28 +224,10 @@ void TMainBox::waitForGreeting() {
 
 void TMainBox::applyProgramSettings() {
     const SetupSettings& s = program().Setup;
-    auto check = [this](const char* name, bool on) { action(name)->setChecked(on); };
-    check("PrevMonthStandardAction", s.PrevMonth);
-    check("DecimalPointAction", s.DecimalPoint);
-    check(s.Order == 1 ? "AscendAction" : s.Order == 2 ? "DownAction" : "LatestAction", true);
-    check(s.Culc == 0 ? "CulcPageAction" : s.Culc == 1 ? "CulcNextAction" : "CulcRecordAction", true);
-    check(s.CloseDay == 15   ? "CloseDay15Action"
-          : s.CloseDay == 20 ? "CloseDay20Action"
-          : s.CloseDay == 25 ? "CloseDay25Action"
-                             : "CloseDay30Action",
-          true);
-    check("WeekAction", s.Week);
+    settingActions_->show(s);
     listView_->setWeekdayShown(s.Week);
-    check("FiscalYearAction", s.FisicalYear);
-    check("DBTitleAction", s.DBTitle);
-    check("ShortPeriodAction", s.ShortPeriod);
-    check("DataModifyAction", s.DataModify);
-    check("HistoryFileAction", s.HistoryFile);
-    check("AddEditAction", s.AddEdit);
-    check("FullMemoAction", s.Full);
-    check("StatusBarAction", s.StatusBar);
     statusBar()->setVisible(s.StatusBar);
-    check("IniFileAction", document_->settings().iniMode());
+    action(ActionId::IniFileAction)->setChecked(document_->settings().iniMode());
 
     const ControlBarSettings& c = program().ControlBar;
     const ToolBarPlace* places[] = {&c.File, &c.Edit, &c.Vision, &c.Setup, &c.DataBase, &c.Help};
@@ -290,31 +273,13 @@ void TMainBox::applyProgramSettings() {
     selectTab(std::clamp(program().ScoreIndex, 0, 6));
 }
 
-SetupSettings TMainBox::setupFromActions() const {
-    SetupSettings s = programSettings().Setup;
-    auto on = [this](const char* name) { return action(name)->isChecked(); };
-    s.PrevMonth = on("PrevMonthStandardAction");
-    s.DecimalPoint = on("DecimalPointAction");
-    s.Order = on("LatestAction") ? 0 : on("AscendAction") ? 1 : 2;
-    s.Culc = on("CulcPageAction") ? 0 : on("CulcNextAction") ? 1 : 2;
-    s.CloseDay = on("CloseDay15Action") ? 15 : on("CloseDay20Action") ? 20 : on("CloseDay25Action") ? 25 : 30;
-    s.Week = on("WeekAction");
-    s.FisicalYear = on("FiscalYearAction");
-    s.DBTitle = on("DBTitleAction");
-    s.ShortPeriod = on("ShortPeriodAction");
-    s.DataModify = on("DataModifyAction");
-    s.HistoryFile = on("HistoryFileAction");
-    s.AddEdit = on("AddEditAction");
-    s.Full = on("FullMemoAction");
-    s.StatusBar = on("StatusBarAction");
-    return s;
-}
+SetupSettings TMainBox::setupFromActions() const { return settingActions_->read(programSettings().Setup); }
 
 void TMainBox::collectProgramSettings() {
     program().ScoreFileName = toCp932(document_->path());
     program().ScoreIndex = tabBar_->currentIndex();
     program().Setup = setupFromActions();
-    auto on = [this](const char* name) { return action(name)->isChecked(); };
+    auto on = [this](ActionId name) { return action(name)->isChecked(); };
 
     ControlBarSettings& c = program().ControlBar;
     ToolBarPlace* places[] = {&c.File, &c.Edit, &c.Vision, &c.Setup, &c.DataBase, &c.Help};
@@ -349,21 +314,12 @@ void TMainBox::collectProgramSettings() {
 void TMainBox::applyScoreFileSettings() {
     listView_->setColorSettings(scoreFile().Color);
     applyChartColours();
-    const OptionSettings& o = scoreFile().Option;
-    action("ClipBoardCopyAction")->setChecked(o.ClipCopy);
-    action("TitleAction")->setChecked(o.Title);
-    action("ClipBoardVisionAction")->setChecked(o.ClipVision);
-    action("HeaderAction")->setChecked(!o.H.empty());
-    action("FooterAction")->setChecked(!o.F.empty());
-    action("FixedMemoAction")->setChecked(!scoreFile().Edit.M.empty());
+    settingActions_->showOptions(scoreFile().Option, scoreFile().Edit);
     enableClipboardOptions();
 }
 
 void TMainBox::collectScoreFileSettings() {
-    OptionSettings& o = scoreFile().Option;
-    o.ClipCopy = action("ClipBoardCopyAction")->isChecked();
-    o.Title = action("TitleAction")->isChecked();
-    o.ClipVision = action("ClipBoardVisionAction")->isChecked();
+    settingActions_->readOptions(scoreFile().Option);
 }
 
 bool TMainBox::closeRequest() {

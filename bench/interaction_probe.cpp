@@ -89,7 +89,7 @@ void defineDatabaseView(bench::MeasuredWindow& measured) {
         child<QComboBox>(d, "ConditionComboBox")->setEditText(centre);
         press(d, "OkButton");
     });
-    b.action("DBSetupAction")->trigger();
+    b.action(ActionId::DBSetupAction)->trigger();
 }
 
 // What the action does, and whether it did it (so that a changed window
@@ -109,7 +109,7 @@ const std::map<std::string, Action>& actions() {
          {[](bench::MeasuredWindow& m) {
               selectRow(m.window(), newestRow(*m.window().scoreListModel()));
               m.dialogs().scripts.push_back([](QDialog& d) { press(d, "CancelButton"); });
-              m.window().action("AddDataAction")->trigger();
+              m.window().action(ActionId::AddDataAction)->trigger();
           },
           [](bench::MeasuredWindow& m) { return ran(m, "EditBox") && !m.window().modified(); }}},
         {"edit-ok",
@@ -123,25 +123,25 @@ const std::map<std::string, Action>& actions() {
                   box.EditMemoExit(0);
                   press(d, "OkButton");
               });
-              m.window().action("AddDataAction")->trigger();
+              m.window().action(ActionId::AddDataAction)->trigger();
           },
           [](bench::MeasuredWindow& m) { return ran(m, "EditBox") && m.window().modified(); }}},
         {"tab",
          {[](bench::MeasuredWindow& m) { child<QTabBar>(m.window(), "PinzoTabControl")->setCurrentIndex(1); },
           [](bench::MeasuredWindow& m) { return m.window().currentTab() == 1; }}},
         {"db",
-         {[](bench::MeasuredWindow& m) { m.window().action("DataBaseAction1")->trigger(); },
-          [](bench::MeasuredWindow& m) { return m.window().action("DataBaseAction1")->isChecked(); }}},
+         {[](bench::MeasuredWindow& m) { m.window().action(ActionId::DataBaseAction1)->trigger(); },
+          [](bench::MeasuredWindow& m) { return m.window().action(ActionId::DataBaseAction1)->isChecked(); }}},
         {"sort",
          {[](bench::MeasuredWindow& m) { emit m.window().scoreListView()->horizontalHeader()->sectionClicked(3); },
           [](bench::MeasuredWindow& m) {
               return m.window().scoreListView()->horizontalHeader()->sortIndicatorSection() == 3;
           }}},
         {"memo-list",
-         {[](bench::MeasuredWindow& m) { m.window().action("MemoAction")->trigger(); },
+         {[](bench::MeasuredWindow& m) { m.window().action(ActionId::MemoAction)->trigger(); },
           [](bench::MeasuredWindow& m) { return ran(m, "MemoBox"); }}},
         {"save",
-         {[](bench::MeasuredWindow& m) { m.window().action("SaveFileAction")->trigger(); },
+         {[](bench::MeasuredWindow& m) { m.window().action(ActionId::SaveFileAction)->trigger(); },
           [](bench::MeasuredWindow& m) {
               return QFileInfo(m.window().document().path()).lastModified().date().year() > 2000;
           }}},
@@ -153,16 +153,16 @@ const std::map<std::string, Action>& actions() {
                   press(d, "OkButton");
                   press(d, "CancelButton");
               });
-              m.window().action("HTMLAction")->trigger();
+              m.window().action(ActionId::HTMLAction)->trigger();
           },
           [](bench::MeasuredWindow& m) { return QFileInfo(m.files().save).size() > 0; }}},
         {"prev",
-         {[](bench::MeasuredWindow& m) { m.window().action("PrevYearAction")->trigger(); },
+         {[](bench::MeasuredWindow& m) { m.window().action(ActionId::PrevYearAction)->trigger(); },
           [](bench::MeasuredWindow& m) { return m.window().referenceDate().year == 2025; }}},
         {"browse",
          {[](bench::MeasuredWindow& m) {
               m.dialogs().scripts.push_back([](QDialog& d) { press(d, "OkButton"); });
-              m.window().action("DataAction")->trigger();
+              m.window().action(ActionId::DataAction)->trigger();
           },
           [](bench::MeasuredWindow& m) { return ran(m, "DataBox"); }}},
     };
@@ -213,7 +213,7 @@ int main(int argc, char** argv) {
     window.FormCreate();
     settle();
     defineDatabaseView(measured);
-    if (yearView) window.ScorePeriodActionExecute(1);
+    if (yearView) window.action(ActionId::YearAction)->trigger();
     settle();
     if (name != "none" && name != "none-year" && window.scoreListModel()->rowCount() == 0) {
         std::fputs("the view shows no rows to act on\n", stderr);

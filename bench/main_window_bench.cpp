@@ -34,7 +34,7 @@ void runHandler(benchmark::State& state, const QString& file) {
     pinzo::bench::MeasuredWindow measured(file);
     pinzo::TMainBox& w = measured.window();
     w.FormCreate();
-    w.ScorePeriodActionExecute(0);
+    w.action(pinzo::ActionId::LifeAction)->trigger();
     for (auto _ : state) {
         w.PinzoTabControlChange();
         benchmark::DoNotOptimize(w.scoreListModel()->rowCount());
@@ -73,7 +73,7 @@ void BM_FillDrawAndPaintChartsLargestBook(benchmark::State& state) {
     pinzo::bench::MeasuredWindow measured(largestBookPath());
     pinzo::TMainBox& w = measured.window();
     w.FormCreate();
-    w.ScorePeriodActionExecute(0);
+    w.action(pinzo::ActionId::LifeAction)->trigger();
     for (auto _ : state) {
         w.fillCharts();
         w.drawCharts();

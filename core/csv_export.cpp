@@ -75,16 +75,4 @@ std::string csvExport(const ScoreBook& book, const std::vector<int>& keyLinePosi
     return out;
 }
 
-bool writeWholeFile(const fs::path& path, std::string_view bytes, FileSystem& files) {
-    std::error_code ec;
-    const fs::file_status previous = fs::status(path, ec);
-    if (fs::exists(previous) && !fs::is_regular_file(previous)) return false;
-    // A file the user made read-only is not replaced behind their back.
-    if (fs::exists(previous) && (previous.permissions() & fs::perms::owner_write) == fs::perms::none) return false;
-    const fs::perms perms = fs::exists(previous) ? previous.permissions() : fs::perms::unknown;
-    if (!replaceThroughTemporary(path, bytes, perms, files)) return false;
-    removeLeftoverTemporaries(path.parent_path(), files);
-    return true;
-}
-
 }  // namespace pinzo

@@ -44,9 +44,4 @@ std::string csvTextCell(std::string_view text);
 // The import's way back from csvTextCell.
 std::string_view fromCsvTextCell(std::string_view cell);
 
-// Writes the bytes beside path and moves them into place: the file is
-// written whole or not at all, and an old file stays as it was on failure.
-// A read-only file, a folder or a device is not replaced.
-bool writeWholeFile(const std::filesystem::path& path, std::string_view bytes, FileSystem& files = FileSystem::real());
-
 }  // namespace pinzo

@@ -241,23 +241,77 @@ fs::path temporaryPathBeside(const fs::path& target, FileSystem& files, std::str
     return {};
 }
 
-bool replaceThroughTemporary(const fs::path& target, std::string_view bytes, fs::perms perms, FileSystem& files) {
+bool samePath(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    if (fs::equivalent(a, b, ec) && !ec) return true;
+    std::error_code ea, eb;
+    const fs::path na = fs::absolute(a, ea).lexically_normal();
+    const fs::path nb = fs::absolute(b, eb).lexically_normal();
+    return !ea && !eb && na == nb;
+}
+
+ReplaceStatus replaceFile(const fs::path& path, const std::function<std::string()>& bytes, const ReplaceRule& rule,
+                          FileSystem& files) {
+    // Through a symbolic link to the file it names, not over the link.
+    fs::path target = path;
+    std::error_code ec;
+    if (fs::is_symlink(path, ec)) {
+        const fs::path resolved = fs::canonical(path, ec);
+        if (!ec) target = resolved;
+    }
+    if (!rule.keep.empty() && samePath(target, rule.keep)) return ReplaceStatus::Kept;
+    const fs::file_status previous = fs::status(target, ec);
+    const bool replacing = fs::exists(previous);
+    if (replacing && !fs::is_regular_file(previous)) return ReplaceStatus::NotAFile;
+    // A file the user made read-only is not replaced behind their back.
+    if (replacing && (previous.permissions() & fs::perms::owner_write) == fs::perms::none) {
+        return ReplaceStatus::ReadOnly;
+    }
+
     const fs::path temp = temporaryPathBeside(target, files);
-    if (temp.empty()) return false;
-    switch (files.writeNewFile(temp, bytes, perms)) {
+    if (temp.empty()) return ReplaceStatus::CannotCreate;
+    const fs::perms perms = rule.perms != fs::perms::unknown ? rule.perms
+                            : replacing                      ? previous.permissions()
+                                                             : fs::perms::unknown;
+    switch (files.writeNewFile(temp, bytes(), perms)) {
         case WriteStatus::Written:
             break;
         case WriteStatus::CannotCreate:
-            return false;
+            return ReplaceStatus::CannotCreate;
         case WriteStatus::WriteFailed:
             files.remove(temp);
-            return false;
+            return ReplaceStatus::WriteFailed;
+    }
+
+    // A file named "x.bak" is its own backup path: it has no other backup.
+    // So is "X.BAK" on a file system that ignores case.
+    const fs::path backup = replacing && rule.backupFor ? rule.backupFor(target) : fs::path();
+    const bool wantsBackup = !backup.empty() && backup != target && !files.sameFile(backup, target) &&
+                             !(!rule.keep.empty() && samePath(backup, rule.keep));
+    const bool backedUp = wantsBackup && keepAsBackup(target, backup, files);
+    if (wantsBackup && !backedUp && rule.backupRequired) {
+        files.remove(temp);
+        return ReplaceStatus::WriteFailed;
     }
     if (!files.rename(temp, target)) {
         files.remove(temp);
-        return false;
+        return ReplaceStatus::WriteFailed;
     }
-    return true;
+    constexpr fs::perms shared = fs::perms::group_all | fs::perms::others_all;
+    if (backedUp && rule.perms != fs::perms::unknown && (rule.perms & shared) == fs::perms::none) {
+        // The backup holds what the previous version kept from others.
+        fs::permissions(backup, shared, fs::perm_options::remove | fs::perm_options::nofollow, ec);
+    }
+    removeLeftoverTemporaries(target.parent_path(), files);
+    return wantsBackup && !backedUp ? ReplaceStatus::ReplacedWithoutBackup : ReplaceStatus::Replaced;
+}
+
+ReplaceStatus replaceFile(const fs::path& path, std::string_view bytes, const ReplaceRule& rule, FileSystem& files) {
+    return replaceFile(path, [bytes] { return std::string(bytes); }, rule, files);
+}
+
+bool writeWholeFile(const fs::path& path, std::string_view bytes, FileSystem& files) {
+    return replaced(replaceFile(path, bytes, ReplaceRule{}, files));
 }
 
 int removeLeftoverTemporaries(const fs::path& folder, FileSystem& files) {

@@ -57,11 +57,51 @@ std::filesystem::path temporaryPathBeside(const std::filesystem::path& target, F
 // else is touched. Returns how many went.
 int removeLeftoverTemporaries(const std::filesystem::path& folder, FileSystem& files);
 
-// Writes bytes to a new temporary file beside target, with perms, and renames
-// it over target; on any failure the temporary file is gone and target is as
-// it was.
-bool replaceThroughTemporary(const std::filesystem::path& target, std::string_view bytes, std::filesystem::perms perms,
-                             FileSystem& files);
+// True when both name the same file, or would once made.
+bool samePath(const std::filesystem::path& a, const std::filesystem::path& b);
+
+// How replaceFile treats the file it replaces.
+struct ReplaceRule {
+    // The backup of the file replaced, by the path of the file written;
+    // none when unset or when it gives an empty path.
+    std::function<std::filesystem::path(const std::filesystem::path& target)> backupFor = {};
+    // Whether a backup that cannot be made stops the save (the old file
+    // stays), or the save goes on without it.
+    bool backupRequired = false;
+    // The new file's permission bits; unknown: those of the file replaced.
+    // Bits that shut out group and others shut them out of the backup too.
+    std::filesystem::perms perms = std::filesystem::perms::unknown;
+    // A file that must never be replaced or deleted, such as the score file
+    // when its settings file is saved.
+    std::filesystem::path keep = {};
+};
+
+enum class ReplaceStatus {
+    Replaced,
+    ReplacedWithoutBackup,  // the older backup, if any, is still there
+    NotAFile,               // a folder, a device or a FIFO has the name
+    ReadOnly,               // the user made the file read-only
+    Kept,                   // the name is the rule's `keep`
+    CannotCreate,
+    WriteFailed,
+};
+
+inline bool replaced(ReplaceStatus s) { return s == ReplaceStatus::Replaced || s == ReplaceStatus::ReplacedWithoutBackup; }
+
+// The one way the program writes a file. The bytes go to a new file beside
+// the target, the previous file becomes the backup the rule names, then the
+// new file is renamed into place: whatever fails, the previous file is whole
+// and no temporary file stays. A symbolic link is written through to the
+// file it names. A read-only file is not replaced. `bytes` is asked for only
+// once the target may be written.
+ReplaceStatus replaceFile(const std::filesystem::path& path, const std::function<std::string()>& bytes,
+                          const ReplaceRule& rule, FileSystem& files);
+ReplaceStatus replaceFile(const std::filesystem::path& path, std::string_view bytes, const ReplaceRule& rule,
+                          FileSystem& files);
+
+// replaceFile without a backup, for the files a user exports: written whole
+// or not at all; a read-only file, a folder or a device is not replaced.
+bool writeWholeFile(const std::filesystem::path& path, std::string_view bytes, FileSystem& files = FileSystem::real());
 
 // Keeps the file at target as `backup` too. The older backup is replaced
 // only by a complete new one (a link or a copy under a temporary name,

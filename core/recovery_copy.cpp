@@ -67,10 +67,8 @@ std::optional<RecoveryCopy> parseRecovery(std::string_view bytes) {
 }
 
 bool writeRecovery(const fs::path& path, const RecoveryCopy& copy, FileSystem& files) {
-    std::error_code ec;
-    const fs::file_status previous = fs::symlink_status(path, ec);
-    if (fs::exists(previous) && !fs::is_regular_file(previous)) return false;
-    return replaceThroughTemporary(path, recoveryBytes(copy), fs::perms::owner_read | fs::perms::owner_write, files);
+    const ReplaceRule rule{.perms = fs::perms::owner_read | fs::perms::owner_write};
+    return replaced(replaceFile(path, [&] { return recoveryBytes(copy); }, rule, files));
 }
 
 std::optional<RecoveryCopy> readRecovery(const fs::path& path) {

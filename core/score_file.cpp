@@ -476,46 +476,22 @@ fs::path backupPathFor(const fs::path& path) {
 
 SaveStatus saveScoreFile(const fs::path& path, const ScoreBook& book, FileSystem& files,
                          const std::function<void(int, int)>& progress) {
-    // Save through a symbolic link to the file it names, not over the link.
-    fs::path target = path;
-    std::error_code ec;
-    if (fs::is_symlink(path, ec)) {
-        const fs::path resolved = fs::canonical(path, ec);
-        if (!ec) target = resolved;
-    }
-    const fs::file_status previous = fs::status(target, ec);
-    const bool replacing = fs::exists(previous);
-    // A folder, a device or a FIFO is no score file to be moved to ".bak".
-    if (replacing && !fs::is_regular_file(previous)) return SaveStatus::CannotCreate;
-    // A file the user made read-only is not replaced behind their back.
-    if (replacing && (previous.permissions() & fs::perms::owner_write) == fs::perms::none) {
-        return SaveStatus::WriteFailed;
-    }
-    const fs::path temp = temporaryPathBeside(target, files);
-    if (temp.empty()) return SaveStatus::CannotCreate;
-
-    const fs::perms perms = replacing ? previous.permissions() : fs::perms::unknown;
-    switch (files.writeNewFile(temp, scoreFileBytes(book, progress), perms)) {
-        case WriteStatus::Written:
-            break;
-        case WriteStatus::CannotCreate:
+    const ReplaceRule rule{.backupFor = [](const fs::path& target) { return backupPathFor(target); }};
+    switch (replaceFile(path, [&] { return scoreFileBytes(book, progress); }, rule, files)) {
+        case ReplaceStatus::Replaced:
+            return SaveStatus::Saved;
+        case ReplaceStatus::ReplacedWithoutBackup:
+            return SaveStatus::SavedWithoutBackup;
+        // A folder, a device or a FIFO is no score file to be moved to ".bak".
+        case ReplaceStatus::NotAFile:
+        case ReplaceStatus::CannotCreate:
             return SaveStatus::CannotCreate;
-        case WriteStatus::WriteFailed:
-            files.remove(temp);
-            return SaveStatus::WriteFailed;
+        case ReplaceStatus::ReadOnly:
+        case ReplaceStatus::Kept:
+        case ReplaceStatus::WriteFailed:
+            break;
     }
-
-    // A file named "x.bak" is its own backup path: it has no other backup.
-    // So is "X.BAK" on a file system that ignores case.
-    const fs::path bak = backupPathFor(target);
-    const bool wantsBackup = replacing && bak != target && !files.sameFile(bak, target);
-    const bool backedUp = wantsBackup && keepAsBackup(target, bak, files);
-    if (!files.rename(temp, target)) {
-        files.remove(temp);
-        return SaveStatus::WriteFailed;
-    }
-    removeLeftoverTemporaries(target.parent_path(), files);
-    return wantsBackup && !backedUp ? SaveStatus::SavedWithoutBackup : SaveStatus::Saved;
+    return SaveStatus::WriteFailed;
 }
 
 }  // namespace pinzo

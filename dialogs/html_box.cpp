@@ -2,7 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QBuffer>
 #include <algorithm>
 
 #include "core/private_folder.h"
@@ -188,27 +188,19 @@ bool THTMLBox::OkButtonClick() {
     return exportChart();
 }
 
-bool THTMLBox::writeFile(const QString& path, const std::string& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+bool THTMLBox::writeFile(const QString& path, std::string_view bytes, FileSystem& files) {
+    return writeWholeFile(toPath(path), bytes, files);
 }
 
-bool THTMLBox::writeImage(const QString& path, const QImage& image, const char* format, int quality) {
+bool THTMLBox::writeImage(const QString& path, const QImage& image, const char* format, int quality,
+                          FileSystem& files) {
     if (image.isNull()) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (!image.save(&file, format, quality)) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format, quality)) return false;
+    return writeWholeFile(toPath(path), std::string_view(encoded.constData(), static_cast<std::size_t>(encoded.size())),
+                          files);
 }
 
 bool THTMLBox::exportPage() {

@@ -8,7 +8,9 @@
 
 #include <QImage>
 #include <memory>
+#include <string_view>
 
+#include "core/file_system.h"
 #include "core/settings/settings_model.h"
 #include "dialogs/export_access.h"
 #include "dialogs/placed_dialog.h"
@@ -51,6 +53,12 @@ public:
     // The size the chosen chart is exported at.
     QSize chartExportSize() const;
 
+    // The page, and the picture in format, into path: all or nothing, as
+    // every file the program writes.
+    static bool writeFile(const QString& path, std::string_view bytes, FileSystem& files = FileSystem::real());
+    static bool writeImage(const QString& path, const QImage& image, const char* format, int quality,
+                           FileSystem& files = FileSystem::real());
+
 protected:
     void okPressed() override;
 
@@ -67,10 +75,6 @@ private:
 
     bool exportPage();
     bool exportChart();
-    // The bytes into path, all or nothing.
-    static bool writeFile(const QString& path, const std::string& bytes);
-    static bool writeImage(const QString& path, const QImage& image, const char* format, int quality);
-
     ExportAccess& access_;
     HtmlSettings settings_;
     FileDialogs& dialogs_;

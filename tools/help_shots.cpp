@@ -159,32 +159,32 @@ int main(int argc, char** argv) {
     window.refreshDatabaseHints();
 
     // The year view of this year: rows enough for the list and the charts.
-    window.action("YearAction")->trigger();
+    window.action(ActionId::YearAction)->trigger();
     writer.save(QStringLiteral("main"), window);
 
     // Each dialog as its command opens it.
     struct Shot {
         const char* name;
-        const char* action;
+        ActionId action;
         QList<int> pages;
     };
     const Shot shots[] = {
-        {"database", "DBSetupAction", {}},
-        {"colours", "ColorAction", {}},
+        {"database", ActionId::DBSetupAction, {}},
+        {"colours", ActionId::ColorAction, {}},
         // The distribution, the averages and the games the charts take.
-        {"chart", "ChartAction", {1, 2, 6}},
-        {"html", "HTMLAction", {}},
-        {"target", "TargetAction", {}},
-        {"data", "DataAction", {}},
-        {"entry", "EntryAction", {}},
-        {"memo", "MemoAction", {}},
+        {"chart", ActionId::ChartAction, {1, 2, 6}},
+        {"html", ActionId::HTMLAction, {}},
+        {"target", ActionId::TargetAction, {}},
+        {"data", ActionId::DataAction, {}},
+        {"entry", ActionId::EntryAction, {}},
+        {"memo", ActionId::MemoAction, {}},
     };
     for (const Shot& shot : shots) {
         runner.next = QString::fromLatin1(shot.name);
         runner.pages = shot.pages;
         window.action(shot.action)->trigger();
         if (!runner.next.isEmpty()) {
-            std::fprintf(stderr, "%s opened no dialog\n", shot.action);
+            std::fprintf(stderr, "%s opened no dialog\n", actionEntry(shot.action).name);
             ++writer.failures;
         }
     }
@@ -196,7 +196,7 @@ int main(int argc, char** argv) {
     window.openEditBox({2026, 5, 10}, 0, EditMode::Delete);
 
     // The database view chosen: the list holds only its days.
-    window.action("DataBaseAction1")->trigger();
+    window.action(ActionId::DataBaseAction1)->trigger();
     writer.save(QStringLiteral("main-db"), window);
 
     window.setModified(false);

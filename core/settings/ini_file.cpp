@@ -231,63 +231,12 @@ fs::path iniBackupPathFor(const fs::path& path) {
     return bak;
 }
 
-bool samePath(const fs::path& a, const fs::path& b) {
-    std::error_code ec;
-    if (fs::equivalent(a, b, ec) && !ec) return true;
-    std::error_code ea, eb;
-    const fs::path na = fs::absolute(a, ea).lexically_normal();
-    const fs::path nb = fs::absolute(b, eb).lexically_normal();
-    return !ea && !eb && na == nb;
-}
-
 bool saveIniFile(const fs::path& path, std::string_view bytes, FileSystem& files, const fs::path& keep, bool secret) {
-    // Save through a symbolic link to the file it names, not over the link.
-    fs::path target = path;
-    std::error_code ec;
-    if (fs::is_symlink(path, ec)) {
-        const fs::path resolved = fs::canonical(path, ec);
-        if (!ec) target = resolved;
-    }
-    if (!keep.empty() && samePath(target, keep)) return false;
-
-    std::error_code statusError;
-    const fs::file_status previous = fs::status(target, statusError);
-    const bool replacing = fs::exists(previous);
-    if (replacing && !fs::is_regular_file(previous)) return false;
-
-    const fs::path temp = temporaryPathBeside(target, files);
-    if (temp.empty()) return false;
-    constexpr fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
-    const fs::perms perms = secret ? ownerOnly : replacing ? previous.permissions() : fs::perms::unknown;
-    switch (files.writeNewFile(temp, bytes, perms)) {
-        case WriteStatus::Written:
-            break;
-        case WriteStatus::CannotCreate:
-            return false;
-        case WriteStatus::WriteFailed:
-            files.remove(temp);
-            return false;
-    }
-
-    const fs::path bak = iniBackupPathFor(target);
-    const bool bakIsKept = !keep.empty() && samePath(bak, keep);
-    const bool ownBackup = bak == target || files.sameFile(bak, target);
-    if (replacing && !ownBackup && !bakIsKept && !keepAsBackup(target, bak, files)) {
-        files.remove(temp);
-        return false;
-    }
-    if (!files.rename(temp, target)) {
-        files.remove(temp);
-        return false;
-    }
-    // The backup holds the secret of the previous version.
-    if (secret && replacing && !ownBackup && !bakIsKept) {
-        std::error_code permsError;
-        fs::permissions(bak, fs::perms::group_all | fs::perms::others_all,
-                        fs::perm_options::remove | fs::perm_options::nofollow, permsError);
-    }
-    removeLeftoverTemporaries(target.parent_path(), files);
-    return true;
+    ReplaceRule rule{.backupFor = [](const fs::path& target) { return iniBackupPathFor(target); },
+                     .backupRequired = true,
+                     .keep = keep};
+    if (secret) rule.perms = fs::perms::owner_read | fs::perms::owner_write;
+    return replaced(replaceFile(path, bytes, rule, files));
 }
 
 IniStore::IniStore(fs::path path, FileSystem& files, fs::path keep)

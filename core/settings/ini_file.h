@@ -79,9 +79,6 @@ bool saveIniFile(const std::filesystem::path& path, std::string_view bytes, File
 // pinzo4.ini -> pinzo4.~in
 std::filesystem::path iniBackupPathFor(const std::filesystem::path& path);
 
-// True when both name the same file.
-bool samePath(const std::filesystem::path& a, const std::filesystem::path& b);
-
 // A settings store over one INI file. Sections are flat: "DataBase\DB1" is
 // simply a section of that name, and the sections below "a" are those whose
 // name begins with "a\".

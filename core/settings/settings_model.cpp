@@ -1,7 +1,9 @@
 #include "core/settings/settings_model.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "core/encoding.h"
 #include "core/score_book.h"
@@ -83,6 +85,84 @@ std::vector<std::string> readTextList(SettingsStore& store, std::string_view sec
     return lines;
 }
 
+// One stored value of a settings group: its key, the field that holds it
+// and how a stored number is made valid. The tables below drive reading,
+// writing and the defaults of missing keys alike, so a key is spelled once.
+template <class G>
+using Member = std::variant<std::monostate, bool G::*, int G::*, std::string G::*, Colour G::*,
+                            std::vector<std::string> G::*>;
+
+template <class G>
+struct Key {
+    const char* name;  // for a list: the key of its count
+    Member<G> member;
+    int (*readFit)(int) = nullptr;   // a number as read made valid
+    int (*writeFit)(int) = nullptr;  // a number made valid before it is written
+    // A missing key takes the value this field was just given, not the default.
+    Member<G> fallback = {};
+    // A number written as a flag (0 or 1) but kept as read.
+    bool asFlag = false;
+    const char* prefix = nullptr;  // a list's items: prefix0, prefix1, ...
+};
+
+template <class G, std::size_t N>
+void readKeys(SettingsStore& store, std::string_view section, const Key<G> (&keys)[N], G& g, const G& defaults) {
+    for (const Key<G>& k : keys) {
+        std::visit(
+            [&](auto m) {
+                using M = decltype(m);
+                if constexpr (!std::is_same_v<M, std::monostate>) {
+                    auto def = defaults.*m;
+                    if (const M* from = std::get_if<M>(&k.fallback)) def = g.**from;
+                    using T = std::remove_cvref_t<decltype(def)>;
+                    if constexpr (std::is_same_v<T, bool>) {
+                        g.*m = store.readBool(section, k.name, def);
+                    } else if constexpr (std::is_same_v<T, int>) {
+                        const int v = store.readInteger(section, k.name, def);
+                        g.*m = k.readFit ? k.readFit(v) : v;
+                    } else if constexpr (std::is_same_v<T, std::string>) {
+                        g.*m = store.readString(section, k.name, def);
+                    } else if constexpr (std::is_same_v<T, Colour>) {
+                        g.*m = store.readColour(section, k.name, def);
+                    } else {
+                        g.*m = readTextList(store, section, k.name, k.prefix);
+                    }
+                }
+            },
+            k.member);
+    }
+}
+
+template <class G, std::size_t N>
+void writeKeys(Writer& w, std::string_view section, const Key<G> (&keys)[N], const G& g) {
+    for (const Key<G>& k : keys) {
+        std::visit(
+            [&](auto m) {
+                using M = decltype(m);
+                if constexpr (!std::is_same_v<M, std::monostate>) {
+                    using T = std::remove_cvref_t<decltype(g.*m)>;
+                    if constexpr (std::is_same_v<T, bool>) {
+                        w.boolean(section, k.name, g.*m);
+                    } else if constexpr (std::is_same_v<T, int>) {
+                        const int v = k.writeFit ? k.writeFit(g.*m) : g.*m;
+                        if (k.asFlag) {
+                            w.boolean(section, k.name, v != 0);
+                        } else {
+                            w.integer(section, k.name, v);
+                        }
+                    } else if constexpr (std::is_same_v<T, std::string>) {
+                        w.string(section, k.name, g.*m);
+                    } else if constexpr (std::is_same_v<T, Colour>) {
+                        w.colour(section, k.name, g.*m);
+                    } else {
+                        w.list(section, k.name, k.prefix, g.*m);
+                    }
+                }
+            },
+            k.member);
+    }
+}
+
 struct DialogKey {
     const char* name;
     DialogPosition PositionSettings::*member;
@@ -128,6 +208,174 @@ int bounded(int stored, int low, int high) { return std::clamp(stored, low, high
 constexpr int kMinImageWidth = 160, kMaxImageWidth = 1600;
 constexpr int kMinImageHeight = 120, kMaxImageHeight = 1200;
 int pixels(int stored) { return bounded(stored, 0, kMaxPixels); }
+int imageWidth(int stored) { return bounded(stored, kMinImageWidth, kMaxImageWidth); }
+int imageHeight(int stored) { return bounded(stored, kMinImageHeight, kMaxImageHeight); }
+int oneToTen(int stored) { return bounded(stored, 1, 10); }
+
+using P = ProgramSettings;
+const Key<P> kMainKeys[] = {
+    {"ScoreFileName", &P::ScoreFileName}, {"ScoreFileInitDir", &P::ScoreFileInitDir}, {"Version", &P::Version},
+    {"Counter", &P::Counter},             {"ScoreIndex", &P::ScoreIndex},
+};
+
+using Pos = PositionSettings;
+// A minimised or maximised window keeps the bounds of its last normal close.
+const Key<Pos> kWindowBoundsKeys[] = {
+    {"MainLeft", &Pos::MainLeft},
+    {"MainTop", &Pos::MainTop},
+    {"MainHeight", &Pos::MainHeight},
+    {"MainWidth", &Pos::MainWidth},
+};
+const Key<Pos> kWindowStateKeys[] = {{"MainState", &Pos::MainState, windowState, windowState}};
+
+using ST = ScoreTableSettings;
+const Key<ST> kScoreTableKeys[] = {
+    {"ChartHeight", &ST::ChartHeight, pixels},
+    {"ChartWidth", &ST::ChartWidth, pixels},
+};
+
+using U = SetupSettings;
+const Key<U> kSetupKeys[] = {
+    {"PrevMonth", &U::PrevMonth},
+    {"DecimalPoint", &U::DecimalPoint},
+    {"EditDecimalPoint", &U::EditDecimalPoint},
+    {"Order", &U::Order, dateOrder, writtenOrder},
+    {"Culc", &U::Culc, calculationUnit, calculationUnit},
+    {"CloseDay", &U::CloseDay, closeDay, closeDay},
+    {"Week", &U::Week},
+    {"FisicalYear", &U::FisicalYear},
+    {"DBTitle", &U::DBTitle},
+    {"ShortPeriod", &U::ShortPeriod},
+    {"FullMeno", &U::Full},
+    {"DataModify", &U::DataModify},
+    {"HistoryFile", &U::HistoryFile},
+    {"AddEdit", &U::AddEdit},
+    {"Full", &U::Full},  // read after FullMeno: it decides
+    {"StatusBar", &U::StatusBar},
+};
+
+using H = HtmlSettings;
+const Key<H> kHtmlKeys[] = {
+    {"PointWidth", &H::PointWidth, imageWidth},
+    {"PointHeight", &H::PointHeight, imageHeight},
+    {"PointSize", &H::PointSize},
+    {"AvgWidth", &H::AvgWidth, imageWidth},
+    {"AvgHeight", &H::AvgHeight, imageHeight},
+    {"AvgSize", &H::AvgSize},
+    {"HTMLInitDir", &H::HTMLInitDir},
+    {"PointChartLInitDir", &H::PointChartLInitDir},
+    {"AvgChartInitDir", &H::AvgChartInitDir},
+};
+
+using C = ChartSettings;
+const Key<C> kChartKeys[] = {
+    {"CustomPage", &C::CustomPage},
+    {"PointBarCount", &C::PointBarCount, [](int v) { return bounded(v, 10, 61); }},
+    {"PointWidthPercent", &C::PointWidthPercent},
+    {"Point3D", &C::Point3D},
+    {"PointFrame", &C::PointFrame},
+    {"PointAuto", &C::PointAuto},
+    {"PointStandard", &C::PointStandard},
+    {"PointStep", &C::PointStep},
+    {"AvgWidth", &C::AvgWidth, oneToTen},
+    {"AvgHeight", &C::AvgHeight, oneToTen},
+    {"AvgLine", &C::AvgLine, oneToTen},
+    {"AvgFrame", &C::AvgFrame},
+    {"AvgAuto", &C::AvgAuto},
+    {"AvgMax", &C::AvgMax},
+    {"AvgMin", &C::AvgMin},
+    {"AvgMonthly", &C::AvgMonthly},
+    {"Avg360Auto", &C::Avg360Auto},
+    {"Avg360Max", &C::Avg360Max, [](int v) { return v < 12 || v > 360 ? 12 : v; }},
+    {"AvgCountsGame", &C::AvgCountsGame},
+    {"AvgCountsWidthPercent", &C::AvgCountsWidthPercent},
+    {"AvgCountsFrame", &C::AvgCountsFrame},
+    {"AvgCountsColor", &C::AvgCountsColor},
+    {"AvgCountsAuto", &C::AvgCountsAuto},
+    {"AvgCountsMax", &C::AvgCountsMax},
+    {"Avg3D", &C::Avg3D, [](int v) { return v < 0 || v > 100 ? 100 : v; }},
+    {"ChartIndex", &C::ChartIndex, [](int v) { return v < 0 || v > 8 ? 0 : v; }},
+};
+
+using K = ChartColorSettings;
+// The average chart's background starts from the distribution chart's.
+const Key<K> kChartColorKeys[] = {
+    {"PointGamesColor", &K::PointGamesColor},
+    {"PointSeriesColor", &K::PointSeriesColor},
+    {"PointSeriesColor1", &K::PointSeriesColor1},
+    {"PointSeriesColor2", &K::PointSeriesColor2},
+    {"PointSeriesColor3", &K::PointSeriesColor3},
+    {"AvgGamesColor", &K::AvgGamesColor},
+    {"AvgSeriesColor", &K::AvgSeriesColor},
+    {"AvgSeriesColor1", &K::AvgSeriesColor1},
+    {"AvgSeriesColor2", &K::AvgSeriesColor2},
+    {"AvgSeriesColor3", &K::AvgSeriesColor3},
+    {"PointColor", &K::PointColor},
+    {"PointStartColor", &K::PointStartColor},
+    {"PointEndColor", &K::PointEndColor},
+    {"PointGradient", &K::PointGradient},
+    {"PointDirection", &K::PointDirection, gradientDirection, gradientDirection},
+    {"AvgColor", &K::AvgColor, nullptr, nullptr, &K::PointColor},
+    {"AvgStartColor", &K::AvgStartColor, nullptr, nullptr, &K::PointStartColor},
+    {"AvgEndColor", &K::AvgEndColor, nullptr, nullptr, &K::PointEndColor},
+    {"AvgGradient", &K::AvgGradient, nullptr, nullptr, &K::PointGradient},
+    {"AvgDirection", &K::AvgDirection, gradientDirection, gradientDirection},
+};
+
+using O = ColorSettings;
+const Key<O> kColorKeys[] = {
+    {"Score", &O::Score},         {"Series", &O::Series},       {"Total", &O::Total},
+    {"Avg", &O::Avg},             {"HighScore", &O::HighScore}, {"LowScore", &O::LowScore},
+    {"HighSeries", &O::HighSeries}, {"LowSeries", &O::LowSeries}, {"HighTotal", &O::HighTotal},
+    {"LowTotal", &O::LowTotal},   {"HighAvg", &O::HighAvg},     {"LowAvg", &O::LowAvg},
+    {"ScoreLess", &O::ScoreLess}, {"SeriesLess", &O::SeriesLess}, {"TotalLess", &O::TotalLess},
+    {"AvgLess", &O::AvgLess},     {"High", &O::High},           {"Low", &O::Low},
+};
+
+using T = TargetSettings;
+const Key<T> kTargetKeys[] = {
+    {"TargetScore", &T::TargetScore},
+    {"TrackBarPosition", &T::TrackBarPosition},
+    {"TrackBarMax", &T::TrackBarMax},
+};
+
+using DB = DatabaseViewSettings;
+const Key<DB> kDatabaseKeys[] = {
+    {"Title", &DB::Title},
+    {"Period", &DB::Period},
+    {"Game", &DB::Game},
+    {"Center1", &DB::Center1},
+    {"Center2", &DB::Center2},
+    {"Center3", &DB::Center3},
+    {"Event1", &DB::Event1},
+    {"Event2", &DB::Event2},
+    {"Event3", &DB::Event3},
+    {.name = "CenterSelect", .member = &DB::CenterSelect, .asFlag = true},
+    {"CenterWord", &DB::CenterWord},
+    {"EventSelect", &DB::EventSelect},
+    {"EventWord", &DB::EventWord},
+};
+
+using E = EntrySettings;
+const Key<E> kEntryKeys[] = {
+    {"Name", &E::Name},
+    {"Team", &E::Team},
+    {"Sex", &E::Sex},
+    {"Password", &E::Password},
+    {.name = "YearComment", .member = &E::YearComment, .prefix = "YC"},
+    {.name = "MonthComment", .member = &E::MonthComment, .prefix = "MC"},
+};
+
+const Key<EditSettings> kEditKeys[] = {{.name = "MCount", .member = &EditSettings::M, .prefix = "M"}};
+
+using Opt = OptionSettings;
+const Key<Opt> kOptionKeys[] = {
+    {"ClipCopy", &Opt::ClipCopy},
+    {.name = "HCount", .member = &Opt::H, .prefix = "H"},
+    {.name = "FCount", .member = &Opt::F, .prefix = "F"},
+    {"Title", &Opt::Title},
+    {"ClipVision", &Opt::ClipVision},
+};
 
 }  // namespace
 
@@ -159,23 +407,15 @@ ProgramSettings programDefaults(std::string programFolder, int screenWidth, int 
 
 ProgramSettings readProgramSettings(SettingsStore& store, StoreLayout layout, const ProgramSettings& d) {
     ProgramSettings s;
-    const std::string main = mainSection(layout);
-    s.ScoreFileName = store.readString(main, "ScoreFileName", d.ScoreFileName);
-    s.ScoreFileInitDir = store.readString(main, "ScoreFileInitDir", d.ScoreFileInitDir);
-    s.Version = store.readString(main, "Version", d.Version);
-    s.Counter = store.readInteger(main, "Counter", d.Counter);
-    s.ScoreIndex = store.readInteger(main, "ScoreIndex", d.ScoreIndex);
+    readKeys(store, mainSection(layout), kMainKeys, s, d);
 
     s.Center = readNameList(store, "Center", "C", defaultCenters());
     s.Event = readNameList(store, "Event", "E", defaultEvents());
     s.History = readHistory(store);
 
     PositionSettings& p = s.Position;
-    p.MainLeft = store.readInteger("Position", "MainLeft", d.Position.MainLeft);
-    p.MainTop = store.readInteger("Position", "MainTop", d.Position.MainTop);
-    p.MainHeight = store.readInteger("Position", "MainHeight", d.Position.MainHeight);
-    p.MainWidth = store.readInteger("Position", "MainWidth", d.Position.MainWidth);
-    p.MainState = windowState(store.readInteger("Position", "MainState", d.Position.MainState));
+    readKeys(store, "Position", kWindowBoundsKeys, p, d.Position);
+    readKeys(store, "Position", kWindowStateKeys, p, d.Position);
     for (const DialogKey& k : kDialogs) {
         const DialogPosition& def = d.Position.*k.member;
         (p.*k.member).Left = store.readInteger("Position", std::string(k.name) + "Left", def.Left);
@@ -194,39 +434,9 @@ ProgramSettings readProgramSettings(SettingsStore& store, StoreLayout layout, co
         const auto c = static_cast<std::size_t>(i);
         s.ScoreTable.W[c] = pixels(store.readInteger("ScoreTable", numbered("W", i), d.ScoreTable.W[c]));
     }
-    s.ScoreTable.ChartHeight = pixels(store.readInteger("ScoreTable", "ChartHeight", d.ScoreTable.ChartHeight));
-    s.ScoreTable.ChartWidth = pixels(store.readInteger("ScoreTable", "ChartWidth", d.ScoreTable.ChartWidth));
-
-    SetupSettings& u = s.Setup;
-    const SetupSettings& du = d.Setup;
-    u.PrevMonth = store.readBool("Setup", "PrevMonth", du.PrevMonth);
-    u.DecimalPoint = store.readBool("Setup", "DecimalPoint", du.DecimalPoint);
-    u.EditDecimalPoint = store.readBool("Setup", "EditDecimalPoint", du.EditDecimalPoint);
-    u.Order = dateOrder(store.readInteger("Setup", "Order", du.Order));
-    u.Culc = calculationUnit(store.readInteger("Setup", "Culc", du.Culc));
-    u.CloseDay = closeDay(store.readInteger("Setup", "CloseDay", du.CloseDay));
-    u.Week = store.readBool("Setup", "Week", du.Week);
-    u.FisicalYear = store.readBool("Setup", "FisicalYear", du.FisicalYear);
-    u.DBTitle = store.readBool("Setup", "DBTitle", du.DBTitle);
-    u.ShortPeriod = store.readBool("Setup", "ShortPeriod", du.ShortPeriod);
-    u.Full = store.readBool("Setup", "FullMeno", du.Full);
-    u.DataModify = store.readBool("Setup", "DataModify", du.DataModify);
-    u.HistoryFile = store.readBool("Setup", "HistoryFile", du.HistoryFile);
-    u.AddEdit = store.readBool("Setup", "AddEdit", du.AddEdit);
-    u.Full = store.readBool("Setup", "Full", du.Full);
-    u.StatusBar = store.readBool("Setup", "StatusBar", du.StatusBar);
-
-    HtmlSettings& h = s.HTML;
-    const HtmlSettings& dh = d.HTML;
-    h.PointWidth = bounded(store.readInteger("HTML", "PointWidth", dh.PointWidth), kMinImageWidth, kMaxImageWidth);
-    h.PointHeight = bounded(store.readInteger("HTML", "PointHeight", dh.PointHeight), kMinImageHeight, kMaxImageHeight);
-    h.PointSize = store.readInteger("HTML", "PointSize", dh.PointSize);
-    h.AvgWidth = bounded(store.readInteger("HTML", "AvgWidth", dh.AvgWidth), kMinImageWidth, kMaxImageWidth);
-    h.AvgHeight = bounded(store.readInteger("HTML", "AvgHeight", dh.AvgHeight), kMinImageHeight, kMaxImageHeight);
-    h.AvgSize = store.readInteger("HTML", "AvgSize", dh.AvgSize);
-    h.HTMLInitDir = store.readString("HTML", "HTMLInitDir", dh.HTMLInitDir);
-    h.PointChartLInitDir = store.readString("HTML", "PointChartLInitDir", dh.PointChartLInitDir);
-    h.AvgChartInitDir = store.readString("HTML", "AvgChartInitDir", dh.AvgChartInitDir);
+    readKeys(store, "ScoreTable", kScoreTableKeys, s.ScoreTable, d.ScoreTable);
+    readKeys(store, "Setup", kSetupKeys, s.Setup, d.Setup);
+    readKeys(store, "HTML", kHtmlKeys, s.HTML, d.HTML);
     return s;
 }
 
@@ -234,27 +444,17 @@ bool writeProgramSettings(SettingsStore& store, StoreLayout layout, ProgramSetti
     // A 32-bit count that wraps as it always did, never undefined.
     s.Counter = static_cast<int>(static_cast<unsigned>(s.Counter) + 1u);
     Writer w(store);
-    const std::string main = mainSection(layout);
-    w.string(main, "ScoreFileName", s.ScoreFileName);
-    w.string(main, "ScoreFileInitDir", s.ScoreFileInitDir);
-    w.string(main, "Version", settings_text::kWrittenVersion);
-    w.integer(main, "Counter", s.Counter);
-    w.integer(main, "ScoreIndex", s.ScoreIndex);
+    ProgramSettings written = s;
+    written.Version = settings_text::kWrittenVersion;
+    writeKeys(w, mainSection(layout), kMainKeys, written);
 
     w.list("Center", "Count", "C", s.Center);
     w.list("Event", "Count", "E", s.Event);
     w.list("History", "Count", "H", s.History);
 
     const PositionSettings& p = s.Position;
-    const int state = windowState(p.MainState);
-    // A minimised or maximised window keeps the bounds of its last normal close.
-    if (state == 0) {
-        w.integer("Position", "MainLeft", p.MainLeft);
-        w.integer("Position", "MainTop", p.MainTop);
-        w.integer("Position", "MainHeight", p.MainHeight);
-        w.integer("Position", "MainWidth", p.MainWidth);
-    }
-    w.integer("Position", "MainState", state);
+    if (windowState(p.MainState) == 0) writeKeys(w, "Position", kWindowBoundsKeys, p);
+    writeKeys(w, "Position", kWindowStateKeys, p);
     for (const DialogKey& k : kDialogs) {
         w.integer("Position", std::string(k.name) + "Left", (p.*k.member).Left);
         w.integer("Position", std::string(k.name) + "Top", (p.*k.member).Top);
@@ -270,37 +470,9 @@ bool writeProgramSettings(SettingsStore& store, StoreLayout layout, ProgramSetti
     for (int i = 0; i < kScoreColumns; ++i) {
         w.integer("ScoreTable", numbered("W", i), s.ScoreTable.W[static_cast<std::size_t>(i)]);
     }
-    w.integer("ScoreTable", "ChartHeight", s.ScoreTable.ChartHeight);
-    w.integer("ScoreTable", "ChartWidth", s.ScoreTable.ChartWidth);
-
-    const SetupSettings& u = s.Setup;
-    w.boolean("Setup", "PrevMonth", u.PrevMonth);
-    w.boolean("Setup", "DecimalPoint", u.DecimalPoint);
-    w.boolean("Setup", "EditDecimalPoint", u.EditDecimalPoint);
-    w.integer("Setup", "Order", writtenOrder(u.Order));
-    w.integer("Setup", "Culc", calculationUnit(u.Culc));
-    w.integer("Setup", "CloseDay", closeDay(u.CloseDay));
-    w.boolean("Setup", "Week", u.Week);
-    w.boolean("Setup", "FisicalYear", u.FisicalYear);
-    w.boolean("Setup", "DBTitle", u.DBTitle);
-    w.boolean("Setup", "ShortPeriod", u.ShortPeriod);
-    w.boolean("Setup", "FullMeno", u.Full);
-    w.boolean("Setup", "DataModify", u.DataModify);
-    w.boolean("Setup", "HistoryFile", u.HistoryFile);
-    w.boolean("Setup", "AddEdit", u.AddEdit);
-    w.boolean("Setup", "Full", u.Full);
-    w.boolean("Setup", "StatusBar", u.StatusBar);
-
-    const HtmlSettings& h = s.HTML;
-    w.integer("HTML", "PointWidth", h.PointWidth);
-    w.integer("HTML", "PointHeight", h.PointHeight);
-    w.integer("HTML", "PointSize", h.PointSize);
-    w.integer("HTML", "AvgWidth", h.AvgWidth);
-    w.integer("HTML", "AvgHeight", h.AvgHeight);
-    w.integer("HTML", "AvgSize", h.AvgSize);
-    w.string("HTML", "HTMLInitDir", h.HTMLInitDir);
-    w.string("HTML", "PointChartLInitDir", h.PointChartLInitDir);
-    w.string("HTML", "AvgChartInitDir", h.AvgChartInitDir);
+    writeKeys(w, "ScoreTable", kScoreTableKeys, s.ScoreTable);
+    writeKeys(w, "Setup", kSetupKeys, s.Setup);
+    writeKeys(w, "HTML", kHtmlKeys, s.HTML);
     return w.ok();
 }
 
@@ -312,230 +484,34 @@ std::array<DatabaseViewSettings, kDatabaseViews> defaultDatabaseViews() {
 
 void readScoreFileSettings(SettingsStore& store, StoreLayout layout, ScoreFileSettings& s) {
     const ScoreFileSettings d;
-
-    ChartSettings& c = s.Chart;
-    const ChartSettings& dc = d.Chart;
-    c.CustomPage = store.readInteger("Chart", "CustomPage", dc.CustomPage);
-    c.PointBarCount = bounded(store.readInteger("Chart", "PointBarCount", dc.PointBarCount), 10, 61);
-    c.PointWidthPercent = store.readInteger("Chart", "PointWidthPercent", dc.PointWidthPercent);
-    c.Point3D = store.readInteger("Chart", "Point3D", dc.Point3D);
-    c.PointFrame = store.readBool("Chart", "PointFrame", dc.PointFrame);
-    c.PointAuto = store.readBool("Chart", "PointAuto", dc.PointAuto);
-    c.PointStandard = store.readInteger("Chart", "PointStandard", dc.PointStandard);
-    c.PointStep = store.readBool("Chart", "PointStep", dc.PointStep);
-    c.AvgWidth = bounded(store.readInteger("Chart", "AvgWidth", dc.AvgWidth), 1, 10);
-    c.AvgHeight = bounded(store.readInteger("Chart", "AvgHeight", dc.AvgHeight), 1, 10);
-    c.AvgLine = bounded(store.readInteger("Chart", "AvgLine", dc.AvgLine), 1, 10);
-    c.AvgFrame = store.readBool("Chart", "AvgFrame", dc.AvgFrame);
-    c.AvgAuto = store.readBool("Chart", "AvgAuto", dc.AvgAuto);
-    c.AvgMax = store.readInteger("Chart", "AvgMax", dc.AvgMax);
-    c.AvgMin = store.readInteger("Chart", "AvgMin", dc.AvgMin);
-    c.AvgMonthly = store.readBool("Chart", "AvgMonthly", dc.AvgMonthly);
-    c.Avg360Auto = store.readBool("Chart", "Avg360Auto", dc.Avg360Auto);
-    c.Avg360Max = store.readInteger("Chart", "Avg360Max", dc.Avg360Max);
-    if (c.Avg360Max < 12 || c.Avg360Max > 360) c.Avg360Max = 12;
-    c.AvgCountsGame = store.readBool("Chart", "AvgCountsGame", dc.AvgCountsGame);
-    c.AvgCountsWidthPercent = store.readInteger("Chart", "AvgCountsWidthPercent", dc.AvgCountsWidthPercent);
-    c.AvgCountsFrame = store.readBool("Chart", "AvgCountsFrame", dc.AvgCountsFrame);
-    c.AvgCountsColor = store.readColour("Chart", "AvgCountsColor", dc.AvgCountsColor);
-    c.AvgCountsAuto = store.readBool("Chart", "AvgCountsAuto", dc.AvgCountsAuto);
-    c.AvgCountsMax = store.readInteger("Chart", "AvgCountsMax", dc.AvgCountsMax);
-    c.Avg3D = store.readInteger("Chart", "Avg3D", dc.Avg3D);
-    if (c.Avg3D < 0 || c.Avg3D > 100) c.Avg3D = 100;
-    c.ChartIndex = store.readInteger("Chart", "ChartIndex", dc.ChartIndex);
-    if (c.ChartIndex < 0 || c.ChartIndex > 8) c.ChartIndex = 0;
-
-    // A missing colour keeps the chart's current one.
-    ChartColorSettings& k = s.ChartColor;
-    k.PointGamesColor = store.readColour("ChartColor", "PointGamesColor", k.PointGamesColor);
-    k.PointSeriesColor = store.readColour("ChartColor", "PointSeriesColor", k.PointSeriesColor);
-    k.PointSeriesColor1 = store.readColour("ChartColor", "PointSeriesColor1", k.PointSeriesColor1);
-    k.PointSeriesColor2 = store.readColour("ChartColor", "PointSeriesColor2", k.PointSeriesColor2);
-    k.PointSeriesColor3 = store.readColour("ChartColor", "PointSeriesColor3", k.PointSeriesColor3);
-    k.AvgGamesColor = store.readColour("ChartColor", "AvgGamesColor", k.AvgGamesColor);
-    k.AvgSeriesColor = store.readColour("ChartColor", "AvgSeriesColor", k.AvgSeriesColor);
-    k.AvgSeriesColor1 = store.readColour("ChartColor", "AvgSeriesColor1", k.AvgSeriesColor1);
-    k.AvgSeriesColor2 = store.readColour("ChartColor", "AvgSeriesColor2", k.AvgSeriesColor2);
-    k.AvgSeriesColor3 = store.readColour("ChartColor", "AvgSeriesColor3", k.AvgSeriesColor3);
-    k.PointColor = store.readColour("ChartColor", "PointColor", k.PointColor);
-    k.PointStartColor = store.readColour("ChartColor", "PointStartColor", k.PointStartColor);
-    k.PointEndColor = store.readColour("ChartColor", "PointEndColor", k.PointEndColor);
-    k.PointGradient = store.readBool("ChartColor", "PointGradient", k.PointGradient);
-    k.PointDirection = gradientDirection(store.readInteger("ChartColor", "PointDirection", 0));
-    // The average chart's background starts from the distribution chart's.
-    k.AvgColor = store.readColour("ChartColor", "AvgColor", k.PointColor);
-    k.AvgStartColor = store.readColour("ChartColor", "AvgStartColor", k.PointStartColor);
-    k.AvgEndColor = store.readColour("ChartColor", "AvgEndColor", k.PointEndColor);
-    k.AvgGradient = store.readBool("ChartColor", "AvgGradient", k.PointGradient);
-    k.AvgDirection = gradientDirection(store.readInteger("ChartColor", "AvgDirection", 0));
-
-    ColorSettings& o = s.Color;
-    const ColorSettings& dO = d.Color;
-    o.Score = store.readBool("Color", "Score", dO.Score);
-    o.Series = store.readBool("Color", "Series", dO.Series);
-    o.Total = store.readBool("Color", "Total", dO.Total);
-    o.Avg = store.readBool("Color", "Avg", dO.Avg);
-    o.HighScore = store.readInteger("Color", "HighScore", dO.HighScore);
-    o.LowScore = store.readInteger("Color", "LowScore", dO.LowScore);
-    o.HighSeries = store.readInteger("Color", "HighSeries", dO.HighSeries);
-    o.LowSeries = store.readInteger("Color", "LowSeries", dO.LowSeries);
-    o.HighTotal = store.readInteger("Color", "HighTotal", dO.HighTotal);
-    o.LowTotal = store.readInteger("Color", "LowTotal", dO.LowTotal);
-    o.HighAvg = store.readInteger("Color", "HighAvg", dO.HighAvg);
-    o.LowAvg = store.readInteger("Color", "LowAvg", dO.LowAvg);
-    o.ScoreLess = store.readBool("Color", "ScoreLess", dO.ScoreLess);
-    o.SeriesLess = store.readBool("Color", "SeriesLess", dO.SeriesLess);
-    o.TotalLess = store.readBool("Color", "TotalLess", dO.TotalLess);
-    o.AvgLess = store.readBool("Color", "AvgLess", dO.AvgLess);
-    o.High = store.readColour("Color", "High", dO.High);
-    o.Low = store.readColour("Color", "Low", dO.Low);
-
-    s.Target.TargetScore = store.readInteger("Target", "TargetScore", d.Target.TargetScore);
-    s.Target.TrackBarPosition = store.readInteger("Target", "TrackBarPosition", d.Target.TrackBarPosition);
-    s.Target.TrackBarMax = store.readInteger("Target", "TrackBarMax", d.Target.TrackBarMax);
-
+    readKeys(store, "Chart", kChartKeys, s.Chart, d.Chart);
+    // A missing colour keeps the chart's current one; a missing direction is none.
+    ChartColorSettings current = s.ChartColor;
+    current.PointDirection = current.AvgDirection = 0;
+    readKeys(store, "ChartColor", kChartColorKeys, s.ChartColor, current);
+    readKeys(store, "Color", kColorKeys, s.Color, d.Color);
+    readKeys(store, "Target", kTargetKeys, s.Target, d.Target);
     for (int i = 0; i < kDatabaseViews; ++i) {
-        const std::string sec = databaseSection(layout, i);
-        DatabaseViewSettings& v = s.DataBase[static_cast<std::size_t>(i)];
-        v.Title = store.readString(sec, "Title", d.DataBase[static_cast<std::size_t>(i)].Title);
-        v.Period = store.readInteger(sec, "Period", 0);
-        v.Game = store.readInteger(sec, "Game", 0);
-        v.Center1 = store.readString(sec, "Center1");
-        v.Center2 = store.readString(sec, "Center2");
-        v.Center3 = store.readString(sec, "Center3");
-        v.Event1 = store.readString(sec, "Event1");
-        v.Event2 = store.readString(sec, "Event2");
-        v.Event3 = store.readString(sec, "Event3");
-        v.CenterSelect = store.readInteger(sec, "CenterSelect", 0);
-        v.CenterWord = store.readBool(sec, "CenterWord", false);
-        v.EventSelect = store.readInteger(sec, "EventSelect", 0) != 0;
-        v.EventWord = store.readBool(sec, "EventWord", false);
+        const auto v = static_cast<std::size_t>(i);
+        readKeys(store, databaseSection(layout, i), kDatabaseKeys, s.DataBase[v], d.DataBase[v]);
     }
-
-    s.Entry.Name = store.readString("Entry", "Name");
-    s.Entry.Team = store.readString("Entry", "Team");
-    s.Entry.Sex = store.readInteger("Entry", "Sex", 0);
-    s.Entry.Password = store.readString("Entry", "Password");
-    s.Entry.YearComment = readTextList(store, "Entry", "YearComment", "YC");
-    s.Entry.MonthComment = readTextList(store, "Entry", "MonthComment", "MC");
-
-    s.Edit.M = readTextList(store, "Edit", "MCount", "M");
-
-    s.Option.ClipCopy = store.readBool("Option", "ClipCopy", false);
-    s.Option.H = readTextList(store, "Option", "HCount", "H");
-    s.Option.F = readTextList(store, "Option", "FCount", "F");
-    s.Option.Title = store.readBool("Option", "Title", false);
-    s.Option.ClipVision = store.readBool("Option", "ClipVision", false);
+    readKeys(store, "Entry", kEntryKeys, s.Entry, d.Entry);
+    readKeys(store, "Edit", kEditKeys, s.Edit, d.Edit);
+    readKeys(store, "Option", kOptionKeys, s.Option, d.Option);
 }
 
 bool writeScoreFileSettings(SettingsStore& store, StoreLayout layout, const ScoreFileSettings& s) {
     Writer w(store);
-    const ChartSettings& c = s.Chart;
-    w.integer("Chart", "CustomPage", c.CustomPage);
-    w.integer("Chart", "PointBarCount", c.PointBarCount);
-    w.integer("Chart", "PointWidthPercent", c.PointWidthPercent);
-    w.integer("Chart", "Point3D", c.Point3D);
-    w.boolean("Chart", "PointFrame", c.PointFrame);
-    w.boolean("Chart", "PointAuto", c.PointAuto);
-    w.integer("Chart", "PointStandard", c.PointStandard);
-    w.boolean("Chart", "PointStep", c.PointStep);
-    w.integer("Chart", "AvgWidth", c.AvgWidth);
-    w.integer("Chart", "AvgHeight", c.AvgHeight);
-    w.integer("Chart", "AvgLine", c.AvgLine);
-    w.boolean("Chart", "AvgFrame", c.AvgFrame);
-    w.boolean("Chart", "AvgAuto", c.AvgAuto);
-    w.integer("Chart", "AvgMax", c.AvgMax);
-    w.integer("Chart", "AvgMin", c.AvgMin);
-    w.boolean("Chart", "AvgMonthly", c.AvgMonthly);
-    w.boolean("Chart", "Avg360Auto", c.Avg360Auto);
-    w.integer("Chart", "Avg360Max", c.Avg360Max);
-    w.boolean("Chart", "AvgCountsGame", c.AvgCountsGame);
-    w.integer("Chart", "AvgCountsWidthPercent", c.AvgCountsWidthPercent);
-    w.boolean("Chart", "AvgCountsFrame", c.AvgCountsFrame);
-    w.colour("Chart", "AvgCountsColor", c.AvgCountsColor);
-    w.boolean("Chart", "AvgCountsAuto", c.AvgCountsAuto);
-    w.integer("Chart", "AvgCountsMax", c.AvgCountsMax);
-    w.integer("Chart", "Avg3D", c.Avg3D);
-    w.integer("Chart", "ChartIndex", c.ChartIndex);
-
-    const ChartColorSettings& k = s.ChartColor;
-    w.colour("ChartColor", "PointGamesColor", k.PointGamesColor);
-    w.colour("ChartColor", "PointSeriesColor", k.PointSeriesColor);
-    w.colour("ChartColor", "PointSeriesColor1", k.PointSeriesColor1);
-    w.colour("ChartColor", "PointSeriesColor2", k.PointSeriesColor2);
-    w.colour("ChartColor", "PointSeriesColor3", k.PointSeriesColor3);
-    w.colour("ChartColor", "AvgGamesColor", k.AvgGamesColor);
-    w.colour("ChartColor", "AvgSeriesColor", k.AvgSeriesColor);
-    w.colour("ChartColor", "AvgSeriesColor1", k.AvgSeriesColor1);
-    w.colour("ChartColor", "AvgSeriesColor2", k.AvgSeriesColor2);
-    w.colour("ChartColor", "AvgSeriesColor3", k.AvgSeriesColor3);
-    w.colour("ChartColor", "PointColor", k.PointColor);
-    w.colour("ChartColor", "PointStartColor", k.PointStartColor);
-    w.colour("ChartColor", "PointEndColor", k.PointEndColor);
-    w.boolean("ChartColor", "PointGradient", k.PointGradient);
-    w.integer("ChartColor", "PointDirection", gradientDirection(k.PointDirection));
-    w.colour("ChartColor", "AvgColor", k.AvgColor);
-    w.colour("ChartColor", "AvgStartColor", k.AvgStartColor);
-    w.colour("ChartColor", "AvgEndColor", k.AvgEndColor);
-    w.boolean("ChartColor", "AvgGradient", k.AvgGradient);
-    w.integer("ChartColor", "AvgDirection", gradientDirection(k.AvgDirection));
-
-    const ColorSettings& o = s.Color;
-    w.boolean("Color", "Score", o.Score);
-    w.boolean("Color", "Series", o.Series);
-    w.boolean("Color", "Total", o.Total);
-    w.boolean("Color", "Avg", o.Avg);
-    w.integer("Color", "HighScore", o.HighScore);
-    w.integer("Color", "LowScore", o.LowScore);
-    w.integer("Color", "HighSeries", o.HighSeries);
-    w.integer("Color", "LowSeries", o.LowSeries);
-    w.integer("Color", "HighTotal", o.HighTotal);
-    w.integer("Color", "LowTotal", o.LowTotal);
-    w.integer("Color", "HighAvg", o.HighAvg);
-    w.integer("Color", "LowAvg", o.LowAvg);
-    w.boolean("Color", "ScoreLess", o.ScoreLess);
-    w.boolean("Color", "SeriesLess", o.SeriesLess);
-    w.boolean("Color", "TotalLess", o.TotalLess);
-    w.boolean("Color", "AvgLess", o.AvgLess);
-    w.colour("Color", "High", o.High);
-    w.colour("Color", "Low", o.Low);
-
-    w.integer("Target", "TargetScore", s.Target.TargetScore);
-    w.integer("Target", "TrackBarPosition", s.Target.TrackBarPosition);
-    w.integer("Target", "TrackBarMax", s.Target.TrackBarMax);
-
+    writeKeys(w, "Chart", kChartKeys, s.Chart);
+    writeKeys(w, "ChartColor", kChartColorKeys, s.ChartColor);
+    writeKeys(w, "Color", kColorKeys, s.Color);
+    writeKeys(w, "Target", kTargetKeys, s.Target);
     for (int i = 0; i < kDatabaseViews; ++i) {
-        const std::string sec = databaseSection(layout, i);
-        const DatabaseViewSettings& v = s.DataBase[static_cast<std::size_t>(i)];
-        w.string(sec, "Title", v.Title);
-        w.integer(sec, "Period", v.Period);
-        w.integer(sec, "Game", v.Game);
-        w.string(sec, "Center1", v.Center1);
-        w.string(sec, "Center2", v.Center2);
-        w.string(sec, "Center3", v.Center3);
-        w.string(sec, "Event1", v.Event1);
-        w.string(sec, "Event2", v.Event2);
-        w.string(sec, "Event3", v.Event3);
-        w.boolean(sec, "CenterSelect", v.CenterSelect != 0);
-        w.boolean(sec, "CenterWord", v.CenterWord);
-        w.boolean(sec, "EventSelect", v.EventSelect);
-        w.boolean(sec, "EventWord", v.EventWord);
+        writeKeys(w, databaseSection(layout, i), kDatabaseKeys, s.DataBase[static_cast<std::size_t>(i)]);
     }
-
-    w.string("Entry", "Name", s.Entry.Name);
-    w.string("Entry", "Team", s.Entry.Team);
-    w.integer("Entry", "Sex", s.Entry.Sex);
-    w.string("Entry", "Password", s.Entry.Password);
-    w.list("Entry", "YearComment", "YC", s.Entry.YearComment);
-    w.list("Entry", "MonthComment", "MC", s.Entry.MonthComment);
-
-    w.list("Edit", "MCount", "M", s.Edit.M);
-
-    w.boolean("Option", "ClipCopy", s.Option.ClipCopy);
-    w.list("Option", "HCount", "H", s.Option.H);
-    w.list("Option", "FCount", "F", s.Option.F);
-    w.boolean("Option", "Title", s.Option.Title);
-    w.boolean("Option", "ClipVision", s.Option.ClipVision);
+    writeKeys(w, "Entry", kEntryKeys, s.Entry);
+    writeKeys(w, "Edit", kEditKeys, s.Edit);
+    writeKeys(w, "Option", kOptionKeys, s.Option);
     return w.ok();
 }
 

@@ -19,6 +19,7 @@
 #include "tests/app/window_fixture.h"
 #include "tests/support/edit_support.h"
 #include "tests/support/accessibility_walk.h"
+#include "tests/support/trigger_action.h"
 
 namespace pinzo {
 namespace {
@@ -42,16 +43,12 @@ TEST_F(AccessibilityTest, EveryControlOfEveryDialogHasAName) {
     TMainBox& b = startOnSampleNovember();
     b.setModified(false);
     QMap<QString, QStringList> unnamed;
-    for (const char* name : {"AddDataAction", "DataAction", "MemoAction", "ChartAction", "ColorAction", "TargetAction",
-                             "DBSetupAction", "EntryAction", "HTMLAction", "AppointAction", "FixedMemoAction",
-                             "AboutAction"}) {
+    for (ActionId name : {ActionId::AddDataAction, ActionId::DataAction, ActionId::MemoAction, ActionId::ChartAction, ActionId::ColorAction, ActionId::TargetAction, ActionId::DBSetupAction, ActionId::EntryAction, ActionId::HTMLAction, ActionId::AppointAction, ActionId::FixedMemoAction, ActionId::AboutAction}) {
         runner.scripts.push_back([&unnamed](QDialog& dialog) {
             const QStringList missing = test::unnamedControls(&dialog);
             if (!missing.isEmpty()) unnamed[dialog.objectName()] = missing;
         });
-        QAction* action = b.action(name);
-        ASSERT_TRUE(action->isEnabled()) << name;
-        action->trigger();
+        ASSERT_TRUE(test::triggerAction(b, name));
         runner.scripts.clear();
     }
     EXPECT_GE(runner.ran.size(), 12) << runner.ran.join(QLatin1Char(' ')).toStdString();
@@ -64,8 +61,8 @@ TEST_F(AccessibilityTest, EveryControlOfEveryDialogHasAName) {
 TEST_F(AccessibilityTest, EveryControlOfTheDialogsOpenedInsideDialogsHasAName) {
     TMainBox& b = startOnSampleNovember();
     b.setModified(false);
-    b.action("ClipBoardCopyAction")->setChecked(true);
-    b.action("ClipBoardVisionAction")->setChecked(true);
+    b.action(ActionId::ClipBoardCopyAction)->setChecked(true);
+    b.action(ActionId::ClipBoardVisionAction)->setChecked(true);
     b.scoreListView()->selectionModel()->select(b.scoreListModel()->index(0, 0),
                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     QMap<QString, QStringList> unnamed;
@@ -76,22 +73,22 @@ TEST_F(AccessibilityTest, EveryControlOfTheDialogsOpenedInsideDialogsHasAName) {
         };
     };
     const struct {
-        const char* action;
+        ActionId action;
         std::vector<test::ScriptedDialogRunner::Script> scripts;
     } cases[] = {
-        {"AddDataAction",
+        {ActionId::AddDataAction,
          {[](QDialog& d) {
               test::press(d, "CalenderSpeedButton");
               test::enterDay(d, "夜のレーン", "練習", {"189"});
               test::press(d, "OkButton");
           },
           listen("OkButton"), listen("OkButton")}},
-        {"DeleteDataAction", {[](QDialog& d) { test::press(d, "OkButton"); }, listen("CancelButton")}},
-        {"DBSetupAction", {[](QDialog& d) { test::press(d, "CenterButton"); }, listen("CancelButton")}},
+        {ActionId::DeleteDataAction, {[](QDialog& d) { test::press(d, "OkButton"); }, listen("CancelButton")}},
+        {ActionId::DBSetupAction, {[](QDialog& d) { test::press(d, "CenterButton"); }, listen("CancelButton")}},
     };
     for (const auto& c : cases) {
         runner.scripts.assign(c.scripts.begin(), c.scripts.end());
-        b.action(c.action)->trigger();
+        ASSERT_TRUE(test::triggerAction(b, c.action));
         b.setModified(false);
     }
     EXPECT_EQ(unnamed.keys(), (QStringList{q("CalenderBox"), q("ClearBox"), q("ClipboardBox"), q("ConditionBox")}));
@@ -104,23 +101,23 @@ TEST_F(AccessibilityTest, FieldsAreHeardByWhatTheyHold) {
     TMainBox& b = startOnSampleNovember();
     b.setModified(false);
     const struct {
-        const char* action;
+        ActionId action;
         QStringList fields;
         QStringList names;
     } cases[] = {
-        {"ColorAction",
+        {ActionId::ColorAction,
          {q("HighScoreEditMemo"), q("LowScoreEditMemo"), q("HighSeriesEditMemo"), q("LowSeriesEditMemo"),
           q("HighTotalEditMemo"), q("LowTotalEditMemo"), q("HighAvgEditMemo"), q("LowAvgEditMemo")},
          {q("スコア 高の基準"), q("スコア 低の基準"), q("小計 高の基準"), q("小計 低の基準"), q("合計 高の基準"),
           q("合計 低の基準"), q("Avg. 高の基準"), q("Avg. 低の基準")}},
-        {"AddDataAction", {q("Memo"), q("CalenderSpeedButton")}, {q("メモ"), q("投球日")}},
-        {"ChartAction",
+        {ActionId::AddDataAction, {q("Memo"), q("CalenderSpeedButton")}, {q("メモ"), q("投球日")}},
+        {ActionId::ChartAction,
          {q("PointPageEditMemo"), q("PointWidthEditMemo"), q("Point3DEditMemo"), q("PointStandardEditMemo")},
          {q("棒の数"), q("棒の幅"), q("３Ｄ効果"), q("基準点")}},
-        {"EntryAction",
+        {ActionId::EntryAction,
          {q("NameEdit"), q("TeamEdit"), q("PasswordMaskEdit"), q("Memo")},
          {q("おなまえ"), q("所属"), q("パスワード"), q("コメント")}},
-        {"TargetAction", {q("TargetScoreEditMemo"), q("TrackBar")}, {q("目標Avg."), q("今後の投球ゲーム数")}},
+        {ActionId::TargetAction, {q("TargetScoreEditMemo"), q("TrackBar")}, {q("目標Avg."), q("今後の投球ゲーム数")}},
     };
     for (const auto& c : cases) {
         QStringList heard;
@@ -130,7 +127,7 @@ TEST_F(AccessibilityTest, FieldsAreHeardByWhatTheyHold) {
                 heard << (w ? name(w) : QStringLiteral("(none)"));
             }
         });
-        b.action(c.action)->trigger();
+        ASSERT_TRUE(test::triggerAction(b, c.action));
         EXPECT_EQ(heard.join(QLatin1Char('|')).toStdString(), c.names.join(QLatin1Char('|')).toStdString()) << c.action;
     }
 }
@@ -238,7 +235,7 @@ TEST_F(AccessibilityTest, ALargeDesktopFontCutsThePeriodCaptionInsteadOfHidingIt
     large.setPointSize(11);
     QApplication::setFont(large);
     TMainBox& b = startOnSampleNovember();
-    b.ScorePeriodActionExecute(0);  // the lifetime caption, the longest
+    test::triggerAction(b, ActionId::LifeAction);  // the lifetime caption, the longest
     b.PinzoTabControlChange();
     b.resize(640, 520);
     QApplication::processEvents();

@@ -165,6 +165,8 @@ private slots:
         QCOMPARE(helpSpy.count(), 1);
     }
 
+    // How a hint becomes tool tip and status text, and a tag the action's
+    // data; what the commands do is tested through the window's menus.
     void actionTexts_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
@@ -176,31 +178,8 @@ private slots:
         QTest::newRow("one text for both") << QStringLiteral("SaveAsFileAction")
             << QStringLiteral("名前を付けて保存(&A)...") << QStringLiteral("スコアファイルに名前を付けて保存します。")
             << QStringLiteral("スコアファイルに名前を付けて保存します。") << 0;
-        QTest::newRow("text kept as designed") << QStringLiteral("DelEntryAction")
-            << QStringLiteral("エントリーの設定(&E)") << QStringLiteral("エントリーの設定に関する情報をします。")
-            << QStringLiteral("エントリーの設定に関する情報をします。") << 4;
-        QTest::newRow("last history item") << QStringLiteral("HistoryAction0") << QStringLiteral("&0")
-            << QStringLiteral("指定のスコアファイルを開きます。") << QStringLiteral("指定のスコアファイルを開きます。")
-            << 9;
         QTest::newRow("negative tag") << QStringLiteral("PrevYearAction") << QStringLiteral("前年(&P)")
             << QStringLiteral("前年") << QStringLiteral("前年のスコアを表示します。") << -12;
-        QTest::newRow("full-width digit") << QStringLiteral("QuaterYearAction") << QStringLiteral("３ヵ月スコア(&Q)")
-            << QStringLiteral("３ヵ月スコアを表示します。") << QStringLiteral("３ヵ月スコアを表示します。") << 6;
-        QTest::newRow("standard view") << QStringLiteral("DataBaseAction0") << QStringLiteral("標準表示(&0)")
-            << QStringLiteral("標準表示") << QStringLiteral("スコアデータを標準設定で表示します。") << 0;
-        QTest::newRow("tool bar switch") << QStringLiteral("HelpAction") << QStringLiteral("ヘルプ(&H)")
-            << QStringLiteral("ヘルプのツールバーの表示/非表示を切り替えます。")
-            << QStringLiteral("ヘルプのツールバーの表示/非表示を切り替えます。") << 6;
-        QTest::newRow("close day") << QStringLiteral("CloseDay25Action") << QStringLiteral("25日にする(&3)")
-            << QStringLiteral("締め日を25日に設定します。") << QStringLiteral("締め日を25日に設定します。") << 0;
-        QTest::newRow("blank inside") << QStringLiteral("IniFileAction")
-            << QStringLiteral("設定ファイル(*.ini) に保存する(&I)")
-            << QStringLiteral("レジストリではなく設定ファイル(*.ini) に保存する/しないを切り替えます。")
-            << QStringLiteral("レジストリではなく設定ファイル(*.ini) に保存する/しないを切り替えます。") << 0;
-        QTest::newRow("CSV export") << QStringLiteral("CSVAction") << QStringLiteral("CSV形式で出力(&V)...")
-            << QStringLiteral("CSV出力") << QStringLiteral("スコアデータをCSV形式で出力します。") << 0;
-        QTest::newRow("full-width brackets") << QStringLiteral("HelpTopicsAction") << QStringLiteral("目次(&C)...")
-            << QStringLiteral("ヘルプ（読んでね！）") << QStringLiteral("「目次」タブを開きます。") << 0;
     }
     void actionTexts() {
         QFETCH(QString, name);

@@ -15,6 +15,7 @@
 #include "dialogs/merge_box.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/edit_support.h"
+#include "tests/support/trigger_action.h"
 
 namespace pinzo {
 namespace {
@@ -91,7 +92,7 @@ TEST_F(ChangesTest, ARecoveryCopyAfterEachEditOffersTheDaysAtTheNextStart) {
         test::enterDay(d, "夜のレーン", "練習", {"189", "201"});
         test::press(d, "OkButton");
     });
-    b.action("AddDataAction")->trigger();
+    test::triggerAction(b, ActionId::AddDataAction);
     ASSERT_TRUE(b.modified());
     EXPECT_EQ(b.windowTitle(), q("ピンゾー Ver.4.50 - *mine.txt"));
     const std::optional<RecoveryCopy> kept = readRecovery(copy);
@@ -114,7 +115,7 @@ TEST_F(ChangesTest, ARecoveryCopyAfterEachEditOffersTheDaysAtTheNextStart) {
     EXPECT_EQ(again.windowTitle(), q("ピンゾー Ver.4.50 - *mine.txt"));
     EXPECT_TRUE(fs::exists(copy)) << "kept until the book is saved";
 
-    again.action("SaveFileAction")->trigger();
+    test::triggerAction(again, ActionId::SaveFileAction);
     EXPECT_FALSE(again.modified());
     EXPECT_EQ(again.windowTitle(), q("ピンゾー Ver.4.50 - mine.txt"));
     EXPECT_EQ(pagesIn(file), edited);
@@ -131,7 +132,7 @@ TEST_F(ChangesTest, AFileChangedElsewhereBeforeTheRestoreIsMergedNotWrittenOver)
     prompter.answers = {1, 0};  // restore; then merge
     TMainBox& again = start();
     ASSERT_EQ(prompter.boxes.size(), 1u);
-    again.action("SaveFileAction")->trigger();
+    test::triggerAction(again, ActionId::SaveFileAction);
     ASSERT_EQ(prompter.boxes.size(), 2u);
     EXPECT_EQ(prompter.boxes[1].text, changedText(true));
     const std::vector<std::string> saved = pagesIn(file);
@@ -145,7 +146,7 @@ TEST_F(ChangesTest, AFileChangedElsewhereBeforeTheRestoreIsMergedNotWrittenOver)
     prompter.boxes.clear();
     prompter.answers = {1};
     TMainBox& third = start();
-    third.action("SaveFileAction")->trigger();
+    test::triggerAction(third, ActionId::SaveFileAction);
     EXPECT_EQ(prompter.boxes.size(), 1u);
     EXPECT_EQ(pagesIn(file).back(), "20261203 203");
 }
@@ -170,7 +171,7 @@ TEST_F(ChangesTest, ADeclinedRecoveryIsOfferedAgainUntilADiscard) {
     // A deliberate discard takes the copy.
     windowEdits("20261214", "160");
     prompter.answers = {0, 1};  // not saved; a new book
-    box->action("NewFileAction")->trigger();
+    test::triggerAction(*box, ActionId::NewFileAction);
     EXPECT_EQ(prompter.boxes.back().text, q("新規作成してもよろしいですか？"));
     EXPECT_FALSE(fs::exists(copy));
     EXPECT_EQ(pagesIn(file), onDisk);
@@ -181,7 +182,7 @@ TEST_F(ChangesTest, MergingKeepsTheDaysOfBothWindows) {
     otherProgramSaves("20261201", "201");
     windowEdits("20261202", "202");
     prompter.answers = {0};  // merge
-    b.action("SaveFileAction")->trigger();
+    test::triggerAction(b, ActionId::SaveFileAction);
     ASSERT_EQ(prompter.boxes.size(), 1u);
     EXPECT_EQ(prompter.boxes[0].kind, q("choose"));
     EXPECT_EQ(prompter.boxes[0].text, changedText(true));
@@ -199,7 +200,7 @@ TEST_F(ChangesTest, MergingKeepsTheDaysOfBothWindows) {
 
     // Saved again with nothing changed elsewhere: no question.
     windowEdits("20261203", "203");
-    b.action("SaveFileAction")->trigger();
+    test::triggerAction(b, ActionId::SaveFileAction);
     EXPECT_EQ(prompter.boxes.size(), 1u);
     EXPECT_EQ(pagesIn(file).back(), "20261203 203");
 }
@@ -224,7 +225,7 @@ TEST_F(ChangesTest, ADayBothChangedIsShownSideBySideAndTheUserPicks) {
             other = test::child<QPlainTextEdit>(d, "TheirsMemo")->toPlainText();
             test::press(d, keep);
         });
-        b.action("SaveFileAction")->trigger();
+        test::triggerAction(b, ActionId::SaveFileAction);
         ASSERT_EQ(runner.ran.back(), q("MergeBox")) << keep;
         EXPECT_EQ(title, q("2026/01/10 の日は、このウィンドウとほかのプログラムの両方で変更されています。\n"
                            "残す方を選んでください。"));
@@ -249,7 +250,7 @@ TEST_F(ChangesTest, ReloadingKeepsTheWindowsBookInACopyItNames) {
     windowEdits("20261202", "202");
     const std::string ours = scoreFileBytes(b.book());
     prompter.answers = {1, 0};  // reload, then No at the second question
-    b.action("SaveFileAction")->trigger();
+    test::triggerAction(b, ActionId::SaveFileAction);
     ASSERT_EQ(prompter.boxes.size(), 2u);
     EXPECT_EQ(prompter.boxes[1].kind, q("yesNo"));
     EXPECT_EQ(prompter.boxes[1].text, q("このウィンドウの変更を捨てて「mine.txt」を読み込み直しますか？\n"
@@ -258,7 +259,7 @@ TEST_F(ChangesTest, ReloadingKeepsTheWindowsBookInACopyItNames) {
     EXPECT_FALSE(fs::exists(dir / "work" / std::filesystem::path(u8"mine_未保存の変更.txt")));
 
     prompter.answers = {1, 1};
-    b.action("SaveFileAction")->trigger();
+    test::triggerAction(b, ActionId::SaveFileAction);
     EXPECT_EQ(test::readBytes(dir / "work" / std::filesystem::path(u8"mine_未保存の変更.txt")), ours);
     EXPECT_EQ(pagesOf(b.book()), pagesIn(file));
     EXPECT_EQ(pagesIn(file).back(), "20261201 201");
@@ -272,13 +273,13 @@ TEST_F(ChangesTest, SavingUnderAnotherNameOrCancellingLeavesTheFileAlone) {
     const std::string theirs = test::readBytes(file);
     windowEdits("20261202", "202");
     prompter.answers = {3};  // キャンセル
-    b.action("SaveFileAction")->trigger();
+    test::triggerAction(b, ActionId::SaveFileAction);
     EXPECT_EQ(test::readBytes(file), theirs);
     EXPECT_TRUE(b.modified());
 
     files.save = qpath(dir / "work" / "elsewhere.txt");
     prompter.answers = {2};
-    b.action("SaveFileAction")->trigger();
+    test::triggerAction(b, ActionId::SaveFileAction);
     EXPECT_EQ(test::readBytes(file), theirs);
     EXPECT_EQ(pagesIn(dir / "work" / "elsewhere.txt"), pagesOf(b.book()));
     EXPECT_EQ(b.windowTitle(), q("ピンゾー Ver.4.50 - elsewhere.txt"));

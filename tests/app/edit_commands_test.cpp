@@ -32,6 +32,8 @@
 #include "tests/app/window_fixture.h"
 #include "tests/support/edit_support.h"
 #include "tests/support/window_support.h"
+#include "tests/support/trigger_action.h"
+#include "tests/support/texts.h"
 
 namespace pinzo {
 namespace {
@@ -42,7 +44,7 @@ using test::enterDay;
 using test::press;
 using test::sjis;
 
-QString q(const char* utf8) { return QString::fromUtf8(utf8); }
+using test::q;
 
 QString shownDate(const QDialog& d) {
     return child<QLabel>(d, "ThrowYearLabel")->text() + "/" + child<QLabel>(d, "ThrowMonthLabel")->text() + "/" +
@@ -77,7 +79,7 @@ protected:
         TMainBox& b = start();
         b.setModified(false);
         prompter.boxes.clear();
-        b.ScorePeriodActionExecute(2);
+        test::triggerAction(b, ActionId::MonthAction);
         b.setReferenceDate(month);
         b.PinzoTabControlChange();
         return b;
@@ -114,7 +116,7 @@ TEST_F(EditCommandsTest, EnteringADayOnADateWithoutDataShowsItAtOnce) {
         d.move(40, 50);
         press(d, "OkButton");
     });
-    b.action("AddDataAction")->trigger();
+    test::triggerAction(b, ActionId::AddDataAction);
     ASSERT_EQ(runner.ran, QStringList{q("EditBox")});
     EXPECT_TRUE(prompter.boxes.empty());
     EXPECT_TRUE(b.modified());
@@ -124,7 +126,7 @@ TEST_F(EditCommandsTest, EnteringADayOnADateWithoutDataShowsItAtOnce) {
     ASSERT_EQ(b.scoreListModel()->rowCount(), 1);
     EXPECT_EQ(b.scoreListModel()->row(0).cellText(ColCentre), sjis("夜のレーン"));
     EXPECT_EQ(label("GameCountLabel"), q("3"));
-    EXPECT_TRUE(b.action("MemoAction")->isEnabled());
+    EXPECT_TRUE(b.action(ActionId::MemoAction)->isEnabled());
     // What the window takes back from the dialog.
     EXPECT_EQ(b.programSettings().Center.front(), sjis("夜のレーン"));
     EXPECT_EQ(b.programSettings().Event.front(), sjis("練習"));
@@ -150,7 +152,7 @@ TEST_F(EditCommandsTest, ContinuousEntryKeepsTheDialogOpenForTheNextDay) {
         enterDay(d, "夜のレーン", "練習", {"170"});
         press(d, "OkButton");
     });
-    b.action("AddDataAction")->trigger();
+    test::triggerAction(b, ActionId::AddDataAction);
     EXPECT_EQ(runner.ran, (QStringList{q("EditBox"), q("CalenderBox")}));
     EXPECT_TRUE(prompter.boxes.empty());
     EXPECT_TRUE(b.modified());
@@ -170,7 +172,7 @@ TEST_F(EditCommandsTest, CancelLeavesTheBookAndTheMarkButKeepsTheNames) {
         enterDay(d, "新しいセンター", "練習", {"200", "210"});
         press(d, "CancelButton");
     });
-    b.action("AddDataAction")->trigger();
+    test::triggerAction(b, ActionId::AddDataAction);
     EXPECT_EQ(bookBytes(), before);
     EXPECT_FALSE(b.modified());
     EXPECT_EQ(b.scoreListModel()->rowCount(), rows);
@@ -191,18 +193,18 @@ TEST_F(EditCommandsTest, TheEditCommandsOpenOnTheSelectedRowOrOnToday) {
     const std::string key = rowKey(secondPage);
     const QString rowDate = q(key.substr(0, 4).c_str()) + "/" + q(key.substr(4, 2).c_str()) + "/" + q(key.substr(6, 2).c_str());
     struct Case {
-        const char* action;
+        ActionId action;
         const char* caption;
         const char* ok;
         bool oneRow;
     };
     const Case cases[] = {
-        {"AddDataAction", "データの追加・修正", "OK", true},     {"AddDataAction", "データの追加・修正", "OK", false},
-        {"DeleteDataAction", "データの削除", "削除", true},      {"DeleteDataAction", "データの削除", "削除", false},
-        {"ModifyDateAction", "投球日の修正", "修正", true},      {"ModifyDateAction", "投球日の修正", "修正", false},
+        {ActionId::AddDataAction, "データの追加・修正", "OK", true},     {ActionId::AddDataAction, "データの追加・修正", "OK", false},
+        {ActionId::DeleteDataAction, "データの削除", "削除", true},      {ActionId::DeleteDataAction, "データの削除", "削除", false},
+        {ActionId::ModifyDateAction, "投球日の修正", "修正", true},      {ActionId::ModifyDateAction, "投球日の修正", "修正", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.action) + (c.oneRow ? " one row" : " three rows"));
+        SCOPED_TRACE(std::string(actionEntry(c.action).name) + (c.oneRow ? " one row" : " three rows"));
         if (c.oneRow) {
             selectRows({secondPage});
         } else {
@@ -217,7 +219,7 @@ TEST_F(EditCommandsTest, TheEditCommandsOpenOnTheSelectedRowOrOnToday) {
             page = child<QTabBar>(d, "ScoreTabControl")->currentIndex();
             press(d, "CancelButton");
         });
-        b.action(c.action)->trigger();
+        test::triggerAction(b, c.action);
         EXPECT_EQ(date, c.oneRow ? rowDate : q("2026/12/13"));
         EXPECT_EQ(page, c.oneRow ? 1 : 0);
         EXPECT_EQ(ok, q(c.ok));
@@ -242,7 +244,7 @@ TEST_F(EditCommandsTest, DeletingTheSelectedDay) {
         EXPECT_TRUE(d.isVisible()) << "削除 stays open";
         press(d, "CancelButton");
     });
-    b.action("DeleteDataAction")->trigger();
+    test::triggerAction(b, ActionId::DeleteDataAction);
     EXPECT_EQ(runner.ran, (QStringList{q("EditBox"), q("ClearBox")}));
     EXPECT_TRUE(scoreLinesOf(b.book(), key).empty());
     EXPECT_TRUE(b.modified());
@@ -255,7 +257,7 @@ TEST_F(EditCommandsTest, CancellingTheDeleteMethodChangesNothing) {
     selectRows({0});
     runner.scripts.push_back([](QDialog& d) { press(d, "OkButton"); });
     runner.scripts.push_back([](QDialog& clear) { press(clear, "CancelButton"); });
-    b.action("DeleteDataAction")->trigger();
+    test::triggerAction(b, ActionId::DeleteDataAction);
     EXPECT_EQ(runner.ran, (QStringList{q("EditBox"), q("ClearBox")}));
     EXPECT_EQ(bookBytes(), before);
     EXPECT_FALSE(b.modified());
@@ -278,7 +280,7 @@ TEST_F(EditCommandsTest, ChangingTheDateOfTheSelectedDay) {
     });
     runner.scripts.push_back(pickDate(takenYear, takenMonth, takenDay));
     const std::string before = bookBytes();
-    b.action("ModifyDateAction")->trigger();
+    test::triggerAction(b, ActionId::ModifyDateAction);
     ASSERT_EQ(prompter.boxes.size(), 1u);
     EXPECT_EQ(prompter.boxes[0].text, q("すでに ") + q(taken.substr(0, 4).c_str()) + q("年 ") +
                                           q(taken.substr(4, 2).c_str()) + q("月 ") + q(taken.substr(6, 2).c_str()) +
@@ -295,7 +297,7 @@ TEST_F(EditCommandsTest, ChangingTheDateOfTheSelectedDay) {
         press(d, "CancelButton");
     });
     runner.scripts.push_back(pickDate(2026, 11, 2));
-    b.action("ModifyDateAction")->trigger();
+    test::triggerAction(b, ActionId::ModifyDateAction);
     EXPECT_EQ(runner.ran, (QStringList{q("EditBox"), q("CalenderBox")}));
     EXPECT_TRUE(scoreLinesOf(b.book(), key).empty());
     EXPECT_EQ(scoreLinesOf(b.book(), "20261102"), lines);
@@ -307,13 +309,13 @@ TEST_F(EditCommandsTest, ChangingTheDateOfTheSelectedDay) {
 
 TEST_F(EditCommandsTest, DoubleClickOnARowOpensTheDayOnlyWithItsOption) {
     TMainBox& b = startOnSample();
-    ASSERT_FALSE(b.action("DataModifyAction")->isChecked()) << "off by default";
+    ASSERT_FALSE(b.action(ActionId::DataModifyAction)->isChecked()) << "off by default";
     ScoreListView* view = b.scoreListView();
     const QRect cell = view->visualRect(b.scoreListModel()->index(0, 0));
     const std::string key = rowKey(0);
     for (bool on : {false, true}) {
         SCOPED_TRACE(on ? "option on" : "option off");
-        if (b.action("DataModifyAction")->isChecked() != on) b.action("DataModifyAction")->trigger();
+        if (b.action(ActionId::DataModifyAction)->isChecked() != on) test::triggerAction(b, ActionId::DataModifyAction);
         runner.ran.clear();
         QString date;
         runner.scripts.push_back([&](QDialog& d) {
@@ -336,7 +338,7 @@ TEST_F(EditCommandsTest, TheMemoListShowsTenLinesPerListedOrSelectedRow) {
     TMainBox& b = startOnSample();
     const int rows = b.scoreListModel()->rowCount();
     ASSERT_GE(rows, 3);
-    ASSERT_TRUE(b.action("MemoAction")->isEnabled());
+    ASSERT_TRUE(b.action(ActionId::MemoAction)->isEnabled());
     QStringList lines;
     auto readMemo = [&lines](QDialog& d) {
         auto& memo = dynamic_cast<TMemoBox&>(d);
@@ -346,12 +348,12 @@ TEST_F(EditCommandsTest, TheMemoListShowsTenLinesPerListedOrSelectedRow) {
         press(d, "CloseButton");
     };
     runner.scripts.push_back(readMemo);
-    b.action("MemoAction")->trigger();
+    test::triggerAction(b, ActionId::MemoAction);
     EXPECT_EQ(lines.size(), 10 * rows) << "every row when none is selected";
 
     selectRows({0, 2});
     runner.scripts.push_back(readMemo);
-    b.action("MemoAction")->trigger();
+    test::triggerAction(b, ActionId::MemoAction);
     ASSERT_EQ(lines.size(), 20);
     const ScoreRow& third = b.scoreListModel()->row(2);
     EXPECT_EQ(lines[10], fromCp932(third.cellText(ColDate) + " " + third.cellText(ColPage)) + q("ページ"));
@@ -363,28 +365,28 @@ TEST_F(EditCommandsTest, TheMemoListShowsTenLinesPerListedOrSelectedRow) {
 
 TEST_F(EditCommandsTest, TheMemoListNeedsGamesInTheView) {
     TMainBox& b = start();
-    EXPECT_FALSE(b.action("MemoAction")->isEnabled()) << "an empty book";
+    EXPECT_FALSE(b.action(ActionId::MemoAction)->isEnabled()) << "an empty book";
 }
 
 // The three line editors: the caption, the lines kept, and the option
 // checked exactly while lines remain.
 TEST_F(EditCommandsTest, TheLineEditorsTurnTheirOptionOnAndOff) {
     TMainBox& b = startOnSample();
-    b.action("ClipBoardCopyAction")->trigger();
+    test::triggerAction(b, ActionId::ClipBoardCopyAction);
     auto header = [](TMainBox& w) -> std::vector<std::string>& { return w.scoreFileSettings().Option.H; };
     auto footer = [](TMainBox& w) -> std::vector<std::string>& { return w.scoreFileSettings().Option.F; };
     auto fixed = [](TMainBox& w) -> std::vector<std::string>& { return w.scoreFileSettings().Edit.M; };
     const struct {
-        const char* action;
+        ActionId action;
         const char* caption;
         std::function<std::vector<std::string>&(TMainBox&)> lines;
     } cases[] = {
-        {"FixedMemoAction", "定型文の編集", fixed},
-        {"HeaderAction", "ヘッダの編集", header},
-        {"FooterAction", "フッタの編集", footer},
+        {ActionId::FixedMemoAction, "定型文の編集", fixed},
+        {ActionId::HeaderAction, "ヘッダの編集", header},
+        {ActionId::FooterAction, "フッタの編集", footer},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.action);
+        SCOPED_TRACE(actionEntry(c.action).name);
         QAction* a = b.action(c.action);
         ASSERT_TRUE(a->isEnabled());
         EXPECT_FALSE(a->isChecked());
@@ -423,40 +425,40 @@ TEST_F(EditCommandsTest, TheLineEditorsTurnTheirOptionOnAndOff) {
 TEST_F(EditCommandsTest, TheFixedMemoFillsTheMemoOfANewDay) {
     TMainBox& b = startOnSample({2026, 12, 1});
     b.scoreFileSettings().Edit.M = {sjis("調子："), sjis("ボール：")};
-    b.action("FixedMemoAction")->setChecked(true);
+    b.action(ActionId::FixedMemoAction)->setChecked(true);
     QString memo;
     runner.scripts.push_back([&memo](QDialog& d) {
         memo = child<QPlainTextEdit>(d, "Memo")->toPlainText();
         press(d, "CancelButton");
     });
-    b.action("AddDataAction")->trigger();
+    test::triggerAction(b, ActionId::AddDataAction);
     EXPECT_EQ(memo, q("調子：\nボール："));
 }
 
 TEST_F(EditCommandsTest, TheCopyOptionEnablesTheOthersAtStartAndOnToggle) {
     auto enabled = [this] {
         std::string s;
-        for (const char* name : {"HeaderAction", "FooterAction", "TitleAction", "ClipBoardVisionAction"})
+        for (ActionId name : {ActionId::HeaderAction, ActionId::FooterAction, ActionId::TitleAction, ActionId::ClipBoardVisionAction})
             s += box->action(name)->isEnabled() ? '1' : '0';
         return s;
     };
     TMainBox& b = startOnSample();
-    EXPECT_FALSE(b.action("ClipBoardCopyAction")->isChecked());
+    EXPECT_FALSE(b.action(ActionId::ClipBoardCopyAction)->isChecked());
     EXPECT_EQ(enabled(), "0000");
-    b.action("ClipBoardCopyAction")->trigger();
+    test::triggerAction(b, ActionId::ClipBoardCopyAction);
     EXPECT_EQ(enabled(), "1111");
     EXPECT_TRUE(b.scoreFileSettings().Option.ClipCopy);
-    b.action("ClipBoardCopyAction")->trigger();
+    test::triggerAction(b, ActionId::ClipBoardCopyAction);
     EXPECT_EQ(enabled(), "0000");
     EXPECT_FALSE(b.scoreFileSettings().Option.ClipCopy);
 
     // Stored on, it is applied at the next start.
-    b.action("ClipBoardCopyAction")->trigger();
+    test::triggerAction(b, ActionId::ClipBoardCopyAction);
     prompter.answers = {1};
     ASSERT_TRUE(b.close());
     box.reset();
     start();
-    EXPECT_TRUE(box->action("ClipBoardCopyAction")->isChecked());
+    EXPECT_TRUE(box->action(ActionId::ClipBoardCopyAction)->isChecked());
     EXPECT_EQ(enabled(), "1111");
 }
 
@@ -474,13 +476,13 @@ TEST_F(EditCommandsTest, TheDayTextGoesToTheClipboardAfterASave) {
             enterDay(d, "夜のレーン", "練習", {"189", "201", "95"});
             press(d, "OkButton");
         });
-        box->action("AddDataAction")->trigger();
+        test::triggerAction(*box, ActionId::AddDataAction);
     };
     saveADay(1);
     EXPECT_TRUE(desktop.copied.isEmpty()) << "the copy option is off";
     EXPECT_EQ(scoreLinesOf(b.book(), "20261201").size(), 1u);
 
-    b.action("ClipBoardCopyAction")->trigger();
+    test::triggerAction(b, ActionId::ClipBoardCopyAction);
     b.scoreFileSettings().Option.H = {sjis("今日のスコア")};
     b.scoreFileSettings().Option.F = {sjis("以上")};
     runner.ran.clear();
@@ -497,7 +499,7 @@ TEST_F(EditCommandsTest, TheDayTextGoesToTheClipboardAfterASave) {
     };
     EXPECT_EQ(desktop.copied, expected.join(QStringLiteral("\r\n")));
 
-    b.action("ClipBoardVisionAction")->trigger();
+    test::triggerAction(b, ActionId::ClipBoardVisionAction);
     desktop.copied.clear();
     runner.ran.clear();
     QString shownText;
@@ -527,19 +529,19 @@ TEST_F(EditCommandsTest, TheEditDialogRightAfterStartWithItsOption) {
         press(d, "CancelButton");
     });
     TMainBox& b = start();
-    EXPECT_TRUE(b.action("AddEditAction")->isChecked());
+    EXPECT_TRUE(b.action(ActionId::AddEditAction)->isChecked());
     EXPECT_EQ(runner.ran, QStringList{q("EditBox")});
     EXPECT_EQ(date, q("2026/12/13"));
 
     // FullMemoAction reaches the dialog: its memo is the taller one.
-    b.action("FullMemoAction")->trigger();
-    ASSERT_FALSE(b.action("FullMemoAction")->isChecked());
+    test::triggerAction(b, ActionId::FullMemoAction);
+    ASSERT_FALSE(b.action(ActionId::FullMemoAction)->isChecked());
     int smallHeight = 0;
     runner.scripts.push_back([&](QDialog& d) {
         smallHeight = child<QWidget>(d, "Memo")->height();
         press(d, "CancelButton");
     });
-    b.action("AddDataAction")->trigger();
+    test::triggerAction(b, ActionId::AddDataAction);
     EXPECT_GE(memoHeight - smallHeight, 48) << "room for all eight lines";
 }
 

@@ -26,6 +26,7 @@
 #include <QTabBar>
 #include <QSlider>
 #include <QTableView>
+#include <QStatusBar>
 #include <QTest>
 
 #include <algorithm>
@@ -35,7 +36,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/action_manager.h"
 #include "app/qsettings_backend.h"
+#include "app/setting_actions.h"
 #include "app/score_document.h"
 #include "app/score_list_delegate.h"
 #include "app/score_list_model.h"
@@ -54,6 +57,8 @@
 #include "tests/core/test_support.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/window_support.h"
+#include "tests/support/trigger_action.h"
+#include "tests/support/texts.h"
 
 namespace pinzo {
 namespace {
@@ -61,7 +66,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::TempDir;
 
-QString q(const char* utf8) { return QString::fromUtf8(utf8); }
+using test::q;
 
 using test::ChosenFiles;
 using test::RecordingDesktop;
@@ -167,12 +172,12 @@ TEST_F(MainBoxTest, TheDateColumnMakesRoomForTheWeekday) {
     TMainBox& b = startOnSampleNovember();
     ScoreListView* list = b.scoreListView();
     ASSERT_EQ(list->columnWidth(0), 72);
-    b.action("WeekAction")->trigger();
+    test::triggerAction(b, ActionId::WeekAction);
     const QString shown = list->model()->index(0, 0).data().toString();
     ASSERT_EQ(shown.size(), 13) << shown.toStdString();
     EXPECT_GE(list->columnWidth(0), list->fontMetrics().horizontalAdvance(shown) + 12) << shown.toStdString();
     EXPECT_EQ(list->columnWidths()[0], 72) << "the grown width is not the stored one";
-    b.action("WeekAction")->trigger();
+    test::triggerAction(b, ActionId::WeekAction);
     EXPECT_EQ(list->columnWidth(0), 72);
 }
 
@@ -187,20 +192,20 @@ static long long ink(const QImage& image) {
 
 TEST_F(MainBoxTest, DisabledToolButtonsArePale) {
     TMainBox& b = startOnSampleNovember();
-    const char* names[] = {"PrevYearAction", "PrevMonthAction", "NextMonthAction", "NextYearAction"};
-    auto drawn = [&](const char* name) {
+    const ActionId names[] = {ActionId::PrevYearAction, ActionId::PrevMonthAction, ActionId::NextMonthAction, ActionId::NextYearAction};
+    auto drawn = [&](ActionId name) {
         QWidget* button = nullptr;
         for (QToolBar* bar : b.findChildren<QToolBar*>())
             if (QWidget* w = bar->widgetForAction(b.action(name))) button = w;
         return button->grab().toImage();
     };
-    std::map<std::string, long long> enabled;
-    for (const char* name : names) {
+    std::map<ActionId, long long> enabled;
+    for (ActionId name : names) {
         ASSERT_TRUE(b.action(name)->isEnabled()) << name;
         enabled[name] = ink(drawn(name));
     }
-    b.ScorePeriodActionExecute(0);  // the lifetime view has no steps
-    for (const char* name : names) {
+    test::triggerAction(b, ActionId::LifeAction);  // the lifetime view has no steps
+    for (ActionId name : names) {
         ASSERT_FALSE(b.action(name)->isEnabled()) << name;
         EXPECT_LE(ink(drawn(name)) * 2, enabled[name]) << name;
     }
@@ -223,9 +228,9 @@ TEST_F(MainBoxTest, StartingWithStoredSettings) {
     EXPECT_TRUE(prompter.boxes.empty());
     EXPECT_EQ(b.windowTitle(), q("ピンゾー Ver.4.50 - mine.txt"));
     EXPECT_EQ(b.currentTab(), 2);
-    EXPECT_TRUE(b.action("MonthAction")->isChecked());
-    EXPECT_TRUE(b.action("CloseDay20Action")->isChecked());
-    EXPECT_FALSE(b.action("DBAction")->isChecked());
+    EXPECT_TRUE(b.action(ActionId::MonthAction)->isChecked());
+    EXPECT_TRUE(b.action(ActionId::CloseDay20Action)->isChecked());
+    EXPECT_FALSE(b.action(ActionId::DBAction)->isChecked());
     // The 13th is before the close day: the accounting month of December.
     EXPECT_EQ(text("ScorePeriodLabel"), q("月間スコア [2026年12月度]"));
     EXPECT_EQ(b.referenceDate(), (Date{2026, 11, 21}));
@@ -258,13 +263,13 @@ TEST_F(MainBoxTest, AUtf8FileOpensConvertedAndIsSavedAsShiftJis) {
     const std::string original = test::readBytes(utf8);
     TMainBox& b = start();
     files.open = test::qpath(utf8);
-    b.OpenFileActionExecute();
+    test::triggerAction(b, ActionId::OpenFileAction);
     EXPECT_TRUE(prompter.boxes.empty());
     EXPECT_EQ(b.statusText(), q("UTF-8のスコアファイルをShift-JISに変換して読み込みました。"));
     EXPECT_EQ(b.windowTitle(), q("ピンゾー Ver.4.50 - utf8.txt"));
     ASSERT_EQ(b.book().pageCount(), 2);
     EXPECT_EQ(b.book().lines()[1], test::sjis("ラウンドワン梅田店"));
-    EXPECT_TRUE(b.action("SaveFileAction")->isEnabled());
+    EXPECT_TRUE(b.action(ActionId::SaveFileAction)->isEnabled());
 
     ASSERT_TRUE(b.document().write());
     EXPECT_EQ(test::readBytes(utf8), scoreFileBytes(b.book()));
@@ -278,7 +283,7 @@ TEST_F(MainBoxTest, AUtf8CharacterWithoutShiftJisFormGetsTheLoadErrorBox) {
     TMainBox& b = start();
     prompter.answers = {0};
     files.open = test::qpath(file);
-    b.OpenFileActionExecute();
+    test::triggerAction(b, ActionId::OpenFileAction);
     ASSERT_EQ(prompter.boxes.size(), 1u);
     EXPECT_EQ(prompter.boxes[0].kind, q("retry"));
     EXPECT_EQ(prompter.boxes[0].text,
@@ -294,7 +299,7 @@ TEST_F(MainBoxTest, ALoadErrorOffersRetryThenCancelLeavesAnEmptyBook) {
     TMainBox& b = start();
     prompter.answers = {1, 0};
     files.open = QString::fromStdString(broken.string());
-    b.OpenFileActionExecute();
+    test::triggerAction(b, ActionId::OpenFileAction);
     const QString expected = QString::fromStdString(broken.string()) + q(" の\n28行目で スコアの区切りが正しくありません。");
     ASSERT_EQ(prompter.boxes.size(), 2u);
     for (const auto& shown : prompter.boxes) {
@@ -305,7 +310,7 @@ TEST_F(MainBoxTest, ALoadErrorOffersRetryThenCancelLeavesAnEmptyBook) {
     EXPECT_TRUE(b.scoreFilePath().isEmpty());
     EXPECT_TRUE(b.book().empty());
     EXPECT_EQ(b.windowTitle(), q("ピンゾー Ver.4.50"));
-    EXPECT_TRUE(b.action("SaveFileAction")->isEnabled()) << "a new book: 上書き保存 asks for a name";
+    EXPECT_TRUE(b.action(ActionId::SaveFileAction)->isEnabled()) << "a new book: 上書き保存 asks for a name";
 }
 
 TEST_F(MainBoxTest, TabsChangedByKeysRunTheHandler) {
@@ -315,9 +320,9 @@ TEST_F(MainBoxTest, TabsChangedByKeysRunTheHandler) {
     QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
     QApplication::sendEvent(b.tabs(), &right);
     EXPECT_EQ(b.currentTab(), 1);
-    EXPECT_TRUE(b.action("YearAction")->isChecked());
+    EXPECT_TRUE(b.action(ActionId::YearAction)->isChecked());
     EXPECT_TRUE(text("ScorePeriodLabel").startsWith(q("年間スコア")));
-    EXPECT_FALSE(b.action("PrevMonthAction")->isEnabled()) << "the year view's navigation";
+    EXPECT_FALSE(b.action(ActionId::PrevMonthAction)->isEnabled()) << "the year view's navigation";
 }
 
 // The first row of bars fits the default window: no button of it is left
@@ -352,8 +357,8 @@ TEST_F(MainBoxTest, ToolBarItemsFollowTheBars) {
     TMainBox& b = start();
     b.findChild<QToolBar*>(q("FileToolBar"))->hide();  // e.g. from the tool bar area's own menu
     b.syncToolBarActions();
-    EXPECT_FALSE(b.action("FileAction")->isChecked());
-    b.action("FileAction")->trigger();
+    EXPECT_FALSE(b.action(ActionId::FileAction)->isChecked());
+    test::triggerAction(b, ActionId::FileAction);
     EXPECT_FALSE(b.findChild<QToolBar*>(q("FileToolBar"))->isHidden()) << "one click shows it again";
 }
 
@@ -387,7 +392,7 @@ TEST_F(MainBoxTest, SavePromptWithoutAFileName) {
 TEST_F(MainBoxTest, SaveOnANewBookAsksForAName) {
     TMainBox& b = start();
     ASSERT_TRUE(b.document().path().isEmpty());
-    QAction* save = b.action("SaveFileAction");
+    QAction* save = b.action(ActionId::SaveFileAction);
     EXPECT_TRUE(save->isEnabled());
     b.setModified(true);
     files.save = QString::fromStdString((dir / "work" / "new.txt").string());
@@ -403,7 +408,7 @@ TEST_F(MainBoxTest, SavingWritesTheFileAndClearsTheModifiedFlag) {
     prompter.answers = {1};
     TMainBox& b = start();
     files.save = QString::fromStdString((dir / "work" / "copy.txt").string());
-    b.SaveAsFileActionExecute();
+    test::triggerAction(b, ActionId::SaveAsFileAction);
     EXPECT_FALSE(b.modified());
     EXPECT_EQ(b.statusText(), q("スコアファイルを保存しました。"));
     EXPECT_EQ(b.windowTitle(), q("ピンゾー Ver.4.50 - copy.txt"));
@@ -420,7 +425,7 @@ TEST_F(MainBoxTest, TheProgressBarMovesOnlyWhenItShowsMore) {
     std::vector<int> values;
     QObject::connect(bar, &QProgressBar::valueChanged, [&](int v) { values.push_back(v); });
     files.save = QString::fromStdString((dir / "work" / "copy.txt").string());
-    b.SaveAsFileActionExecute();
+    test::triggerAction(b, ActionId::SaveAsFileAction);
     ASSERT_EQ(b.statusText(), q("スコアファイルを保存しました。"));
     // 3600 lines written, one step per pixel of the bar at most, ending full.
     ASSERT_FALSE(values.empty());
@@ -434,15 +439,15 @@ TEST_F(MainBoxTest, NavigationLimits) {
     TMainBox& b = start();
     auto enabled = [&b] {
         std::string s;
-        for (const char* name : {"PrevYearAction", "PrevMonthAction", "NextMonthAction", "NextYearAction"}) {
+        for (ActionId name : {ActionId::PrevYearAction, ActionId::PrevMonthAction, ActionId::NextMonthAction, ActionId::NextYearAction}) {
             s += b.action(name)->isEnabled() ? '1' : '0';
         }
         return s;
     };
     EXPECT_EQ(enabled(), "0000") << "lifetime";
-    b.ScorePeriodActionExecute(1);
+    test::triggerAction(b, ActionId::YearAction);
     EXPECT_EQ(enabled(), "1001") << "year: no month steps";
-    b.ScorePeriodActionExecute(2);
+    test::triggerAction(b, ActionId::MonthAction);
     EXPECT_EQ(enabled(), "1111");
     b.setReferenceDate({1980, 1, 1});
     b.PinzoTabControlChange();
@@ -451,9 +456,93 @@ TEST_F(MainBoxTest, NavigationLimits) {
     b.setReferenceDate({2079, 12, 1});
     b.PinzoTabControlChange();
     EXPECT_EQ(enabled(), "1100");
-    b.ScorePeriodChangeActionExecute(-1);
+    test::triggerAction(b, ActionId::PrevMonthAction);
     EXPECT_EQ(b.referenceDate(), (Date{2079, 11, 1}));
     EXPECT_EQ(enabled(), "1110");
+}
+
+// Every menu switch the settings keep shows the setting and reads back as
+// it: a switch bound to the wrong setting, or a choice to the wrong value,
+// fails here.
+TEST(SettingActionsTest, TheMarksShowTheSettingsAndReadBackTheSame) {
+    PinzoActionManager actions;
+    const SettingActions binding(actions);
+    // Each switch alone: its own action shows it.
+    const std::pair<bool SetupSettings::*, ActionId> switches[] = {
+        {&SetupSettings::PrevMonth, ActionId::PrevMonthStandardAction},
+        {&SetupSettings::DecimalPoint, ActionId::DecimalPointAction},
+        {&SetupSettings::Week, ActionId::WeekAction},
+        {&SetupSettings::FisicalYear, ActionId::FiscalYearAction},
+        {&SetupSettings::DBTitle, ActionId::DBTitleAction},
+        {&SetupSettings::ShortPeriod, ActionId::ShortPeriodAction},
+        {&SetupSettings::DataModify, ActionId::DataModifyAction},
+        {&SetupSettings::HistoryFile, ActionId::HistoryFileAction},
+        {&SetupSettings::AddEdit, ActionId::AddEditAction},
+        {&SetupSettings::Full, ActionId::FullMemoAction},
+        {&SetupSettings::StatusBar, ActionId::StatusBarAction},
+    };
+    const SetupSettings plain;
+    SetupSettings flipped;
+    for (const auto& [member, id] : switches) {
+        SetupSettings one;
+        one.*member = !(one.*member);
+        flipped.*member = one.*member;
+        binding.show(one);
+        EXPECT_EQ(actions.isChecked(id), one.*member) << id;
+        EXPECT_EQ(binding.read(SetupSettings{}), one) << id;
+    }
+    for (const SetupSettings& base : {plain, flipped}) {
+        for (int order : {0, 1, 2}) {
+            for (int culc : {0, 1, 2}) {
+                for (int day : {15, 20, 25, 30}) {
+                    SetupSettings s = base;
+                    s.Order = order;
+                    s.Culc = culc;
+                    s.CloseDay = day;
+                    binding.show(s);
+                    EXPECT_EQ(binding.read(SetupSettings{}), s) << order << " " << culc << " " << day;
+                }
+            }
+        }
+    }
+    SetupSettings odd;
+    odd.Order = 7;
+    odd.CloseDay = 31;
+    binding.show(odd);
+    EXPECT_TRUE(actions.isChecked(ActionId::LatestAction));
+    EXPECT_TRUE(actions.isChecked(ActionId::CloseDay30Action));
+    EXPECT_TRUE(actions.isChecked(ActionId::DBTitleAction) == odd.DBTitle);
+}
+
+// A few menu commands, found by the caption the user reads, do what it says.
+TEST_F(MainBoxTest, MenuCommandsDoWhatTheirCaptionsSay) {
+    TMainBox& b = startOnSampleNovember();
+    runner.scripts.push_back([](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), q("メモ一覧"));
+        d.reject();
+    });
+    ASSERT_TRUE(test::chooseMenuItem(b, q("メモ一覧(&O)...")));
+    EXPECT_EQ(runner.ran.size(), 1);
+
+    ASSERT_TRUE(test::chooseMenuItem(b, q("年間スコア(&Y)")));
+    EXPECT_EQ(b.currentTab(), 1);
+    EXPECT_TRUE(text("ScorePeriodLabel").startsWith(q("年間スコア"))) << text("ScorePeriodLabel").toStdString();
+
+    ASSERT_TRUE(test::chooseMenuItem(b, q("月間スコア(&M)")));
+    ASSERT_TRUE(test::chooseMenuItem(b, q("前月(&R)")));
+    EXPECT_EQ(b.referenceDate(), (Date{2026, 10, 1}));
+    ASSERT_TRUE(test::chooseMenuItem(b, q("翌年(&X)")));
+    EXPECT_EQ(b.referenceDate(), (Date{2027, 10, 1}));
+
+    ASSERT_FALSE(b.statusBar()->isHidden());
+    ASSERT_TRUE(test::chooseMenuItem(b, q("ステータスバー(&C)")));
+    EXPECT_TRUE(b.statusBar()->isHidden());
+
+    b.setModified(true);
+    ASSERT_TRUE(test::chooseMenuItem(b, q("上書き保存(&S)")));
+    EXPECT_FALSE(b.modified());
+    EXPECT_EQ(test::readBytes(dir / "work" / "sample.txt"), scoreFileBytes(b.book()));
+
 }
 
 TEST_F(MainBoxTest, SortingTwiceOnTheDateColumnAndSelectionTotals) {
@@ -503,12 +592,12 @@ TEST_F(MainBoxTest, SortingTwiceOnTheDateColumnAndSelectionTotals) {
 TEST_F(MainBoxTest, CopyingTheShownRowsInFileForm) {
     TMainBox& b = startOnSampleNovember();
     const int rows = b.scoreListModel()->rowCount();
-    b.CBCopyActionExecute();
+    test::triggerAction(b, ActionId::CBCopyAction);
     EXPECT_EQ(desktop.copied.count(q("\r\n")), rows * 12) << "every row when none is selected";
 
     QItemSelectionModel* sel = b.scoreListView()->selectionModel();
     for (int r : {0, 2, 4}) sel->select(b.scoreListModel()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    b.CBCopyActionExecute();
+    test::triggerAction(b, ActionId::CBCopyAction);
     const QStringList lines = desktop.copied.split(q("\r\n"));
     ASSERT_EQ(lines.size(), 37) << "three records of twelve lines, each ended by CR LF";
     for (int block = 0; block < 3; ++block) {
@@ -520,7 +609,7 @@ TEST_F(MainBoxTest, CopyingTheShownRowsInFileForm) {
 TEST_F(MainBoxTest, HelpAndTheMakersPage) {
     TMainBox& b = start();
     desktop.connection = false;
-    b.WebPageActionExecute();
+    test::triggerAction(b, ActionId::WebPageAction);
     ASSERT_EQ(prompter.boxes.size(), 1u);
     EXPECT_EQ(prompter.boxes[0].text, q("インターネット接続に失敗しました。"));
     EXPECT_TRUE(desktop.opened.isEmpty());
@@ -528,7 +617,7 @@ TEST_F(MainBoxTest, HelpAndTheMakersPage) {
     fs::create_directories(dir / "program" / "help");
     test::writeBytes(dir / "program" / "help" / "pinzo4.html", "<html></html>");
     desktop.opens = false;
-    b.action("HelpF1Action")->trigger();  // a local page needs no connection
+    test::triggerAction(b, ActionId::HelpF1Action);  // a local page needs no connection
     ASSERT_EQ(desktop.opened.size(), 1);
     EXPECT_EQ(desktop.opened[0], test::qpath(dir / "program" / "help" / "pinzo4.html"));
     EXPECT_EQ(prompter.boxes.back().text, q("ブラウザが起動できませんでした。"));
@@ -559,7 +648,7 @@ TEST_F(MainBoxTest, HelpFindsItsPage) {
         if (c.lone) test::writeBytes(dir / "program" / "pinzo4.html", "<html></html>");
         desktop.opened.clear();
         prompter.boxes.clear();
-        b.action("HelpTopicsAction")->trigger();
+        test::triggerAction(b, ActionId::HelpTopicsAction);
         if (c.opened) {
             ASSERT_EQ(desktop.opened.size(), 1);
             EXPECT_EQ(desktop.opened[0], test::qpath(dir / "program" / c.opened));
@@ -619,11 +708,11 @@ TEST_F(MainBoxTest, TheAllGamesAverageMarkersTakeTheLinesColour) {
 TEST_F(MainBoxTest, TheHistoryMenuWithoutEntries) {
     TMainBox& b = start();
     b.refreshHistoryMenu();
-    QAction* first = b.action("HistoryAction1");
+    QAction* first = b.action(ActionId::HistoryAction1);
     EXPECT_TRUE(first->isVisible());
     EXPECT_FALSE(first->isEnabled());
     EXPECT_EQ(first->text(), q("こちらにファイル履歴が表示されます"));
-    EXPECT_FALSE(b.action("HistoryAction2")->isVisible());
+    EXPECT_FALSE(b.action(ActionId::HistoryAction2)->isVisible());
 }
 
 TEST_F(MainBoxTest, TheHistoryMenuListsOpenedFiles) {
@@ -631,22 +720,22 @@ TEST_F(MainBoxTest, TheHistoryMenuListsOpenedFiles) {
     copySample(dir / "work" / "two.txt");
     TMainBox& b = start();
     files.open = QString::fromStdString((dir / "work" / "one.txt").string());
-    b.OpenFileActionExecute();
+    test::triggerAction(b, ActionId::OpenFileAction);
     files.open = QString::fromStdString((dir / "work" / "two.txt").string());
-    b.OpenFileActionExecute();
+    test::triggerAction(b, ActionId::OpenFileAction);
     b.refreshHistoryMenu();
-    EXPECT_TRUE(b.action("HistoryAction1")->text().startsWith(q("&1 ")));
-    EXPECT_TRUE(b.action("HistoryAction1")->text().endsWith(q("two.txt")));
-    EXPECT_TRUE(b.action("HistoryAction2")->text().startsWith(q("&2 ")));
-    EXPECT_TRUE(b.action("HistoryAction2")->isVisible());
-    EXPECT_FALSE(b.action("HistoryAction3")->isVisible());
-    EXPECT_TRUE(b.action("HistoryAction1")->statusTip().endsWith(q("two.txt を開きます。")));
+    EXPECT_TRUE(b.action(ActionId::HistoryAction1)->text().startsWith(q("&1 ")));
+    EXPECT_TRUE(b.action(ActionId::HistoryAction1)->text().endsWith(q("two.txt")));
+    EXPECT_TRUE(b.action(ActionId::HistoryAction2)->text().startsWith(q("&2 ")));
+    EXPECT_TRUE(b.action(ActionId::HistoryAction2)->isVisible());
+    EXPECT_FALSE(b.action(ActionId::HistoryAction3)->isVisible());
+    EXPECT_TRUE(b.action(ActionId::HistoryAction1)->statusTip().endsWith(q("two.txt を開きます。")));
 
-    b.HistoryActionExecute(0);  // the file already open
+    test::triggerAction(b, ActionId::HistoryAction1);  // the file already open
     EXPECT_EQ(prompter.boxes.back().text, q("すでにファイルは開いています..."));
     fs::remove(dir / "work" / "one.txt");
     b.setModified(true);
-    b.HistoryActionExecute(1);  // gone: no save question first
+    test::triggerAction(b, ActionId::HistoryAction2);  // gone: no save question first
     EXPECT_EQ(prompter.boxes.back().kind, q("error"));
     EXPECT_EQ(prompter.boxes.back().text, q("ファイルが見つかりません..."));
     EXPECT_EQ(b.programSettings().History.size(), 2u) << "the entry stays";
@@ -662,7 +751,7 @@ TEST_F(MainBoxTest, DeletingSettingsClosesWithoutQuestions) {
     b.show();
     bool ends = false;
     QObject::connect(&b, &TMainBox::endRequested, [&ends] { ends = true; });
-    b.DelResistryActionExecute(0);
+    test::triggerAction(b, ActionId::DelPositionAction);
     EXPECT_FALSE(b.isVisible());
     EXPECT_TRUE(ends) << "a hidden window's closing must still end the program";
     ASSERT_EQ(prompter.boxes.size(), 2u);
@@ -681,7 +770,7 @@ TEST_F(MainBoxTest, ChartActionOpensTheChartSettingsAndAppliesTheirOk) {
         dialog.move(70, 80);
         test::press(dialog, "OkButton");
     });
-    b.action("ChartAction")->trigger();
+    test::triggerAction(b, ActionId::ChartAction);
     ASSERT_EQ(runner.ran, QStringList{q("ChartBox")});
     EXPECT_FALSE(b.scoreFileSettings().Chart.AvgMonthly);
     EXPECT_EQ(b.findChild<QPlainTextEdit*>(q("AvgMemo"))->toPlainText().split(QLatin1Char('\n')).size(),
@@ -692,7 +781,7 @@ TEST_F(MainBoxTest, ChartActionOpensTheChartSettingsAndAppliesTheirOk) {
         test::child<QCheckBox>(dialog, "AvgMonthlyCheckBox")->setChecked(true);
         test::press(dialog, "CancelButton");
     });
-    b.action("ChartAction")->trigger();
+    test::triggerAction(b, ActionId::ChartAction);
     EXPECT_FALSE(b.scoreFileSettings().Chart.AvgMonthly) << "キャンセル changes nothing";
 }
 
@@ -728,37 +817,37 @@ TEST_F(MainBoxTest, DBSetupActionDefinesAViewToSwitchToAndBack) {
         test::press(dialog, "OkButton");
     });
     const int standardRows = m.rowCount();
-    b.action("DBSetupAction")->trigger();
+    test::triggerAction(b, ActionId::DBSetupAction);
     ASSERT_EQ(runner.ran, (QStringList{q("DataBaseBox"), q("ConditionBox"), q("ConditionBox")}));
     const DatabaseViewSettings& v = b.scoreFileSettings().DataBase[0];
     EXPECT_EQ(fromCp932(v.Title), q("桜ヶ丘 リーグ"));
     EXPECT_EQ(fromCp932(v.Center1), q("桜ヶ丘"));
     EXPECT_EQ(fromCp932(v.Event1), q("リーグ"));
     EXPECT_EQ(b.programSettings().Position.DataBase, (DialogPosition{70, 80}));
-    EXPECT_EQ(b.action("DataBaseAction1")->toolTip(), q("桜ヶ丘 リーグ"));
-    EXPECT_EQ(b.action("DataBaseAction1")->statusTip(), q("「桜ヶ丘 リーグ」のスコアデータを表示します。"));
-    EXPECT_EQ(b.action("DataBaseAction2")->toolTip(), q("DB2"));
+    EXPECT_EQ(b.action(ActionId::DataBaseAction1)->toolTip(), q("桜ヶ丘 リーグ"));
+    EXPECT_EQ(b.action(ActionId::DataBaseAction1)->statusTip(), q("「桜ヶ丘 リーグ」のスコアデータを表示します。"));
+    EXPECT_EQ(b.action(ActionId::DataBaseAction2)->toolTip(), q("DB2"));
     EXPECT_EQ(b.currentTab(), 2) << "the standard view stays as it was";
     EXPECT_EQ(m.rowCount(), standardRows);
 
-    b.action("DataBaseAction1")->trigger();
+    test::triggerAction(b, ActionId::DataBaseAction1);
     EXPECT_EQ(b.currentTab(), 0) << "the view's own period";
     ASSERT_GT(m.rowCount(), 0);
     EXPECT_TRUE(everyRowHas(m, ColCentre, "桜ヶ丘"));
     EXPECT_TRUE(everyRowHas(m, ColEvent, "リーグ"));
 
-    b.action("DataBaseAction0")->trigger();
+    test::triggerAction(b, ActionId::DataBaseAction0);
     EXPECT_EQ(b.currentTab(), 2) << "back on the standard view's tab";
     EXPECT_EQ(m.rowCount(), standardRows);
 
     // Changed while current: its new period tab and conditions show at once.
-    b.action("DataBaseAction1")->trigger();
+    test::triggerAction(b, ActionId::DataBaseAction1);
     runner.scripts.push_back([](QDialog& dialog) {
         test::child<QComboBox>(dialog, "PeriodComboBox")->setCurrentIndex(1);
         test::press(dialog, "EventSelectRadioGroupItem1");
         test::press(dialog, "OkButton");
     });
-    b.action("DBSetupAction")->trigger();
+    test::triggerAction(b, ActionId::DBSetupAction);
     EXPECT_EQ(b.currentTab(), 1);
     ASSERT_GT(m.rowCount(), 0);
     EXPECT_TRUE(everyRowHas(m, ColCentre, "桜ヶ丘"));
@@ -772,7 +861,7 @@ TEST_F(MainBoxTest, DBSetupActionDefinesAViewToSwitchToAndBack) {
         test::child<QLineEdit>(dialog, "TitleEdit")->setText(q("x"));
         test::press(dialog, "CancelButton");
     });
-    b.action("DBSetupAction")->trigger();
+    test::triggerAction(b, ActionId::DBSetupAction);
     EXPECT_EQ(b.scoreFileSettings().DataBase, before);
     EXPECT_EQ(b.currentTab(), 1);
     EXPECT_EQ(m.rowCount(), rows);
@@ -814,7 +903,7 @@ TEST_F(MainBoxTest, ColorActionRepaintsTheListWithTheNewClasses) {
         dialog.move(60, 70);
         test::press(dialog, "OkButton");
     });
-    b.action("ColorAction")->trigger();
+    test::triggerAction(b, ActionId::ColorAction);
     ASSERT_EQ(runner.ran, QStringList{q("ColorSetBox")});
     const ColorSettings& c = b.scoreFileSettings().Color;
     EXPECT_EQ(c.HighScore, game);
@@ -828,7 +917,7 @@ TEST_F(MainBoxTest, ColorActionRepaintsTheListWithTheNewClasses) {
         test::press(dialog, "ScoreCheckBox");
         test::press(dialog, "CancelButton");
     });
-    b.action("ColorAction")->trigger();
+    test::triggerAction(b, ActionId::ColorAction);
     EXPECT_TRUE(b.scoreFileSettings().Color.Score) << "キャンセル changes nothing";
     EXPECT_TRUE(cellColour(isGreen));
 }
@@ -836,7 +925,7 @@ TEST_F(MainBoxTest, ColorActionRepaintsTheListWithTheNewClasses) {
 TEST_F(MainBoxTest, EntryActionOpensTheRankingAddressOfTheMonthShown) {
     TMainBox& b = startOnSampleNovember();
     prompter.boxes.clear();
-    ASSERT_TRUE(b.action("EntryAction")->isEnabled());
+    ASSERT_TRUE(b.action(ActionId::EntryAction)->isEnabled());
     runner.scripts.push_back([](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), q("エントリーの設定"));
         EXPECT_EQ(test::child<QLabel>(dialog, "GameCountLabel")->text(), q("26"));
@@ -847,7 +936,7 @@ TEST_F(MainBoxTest, EntryActionOpensTheRankingAddressOfTheMonthShown) {
         dialog.move(30, 40);
         test::press(dialog, "CloseButton");
     });
-    b.action("EntryAction")->trigger();
+    test::triggerAction(b, ActionId::EntryAction);
     ASSERT_EQ(runner.ran, QStringList{q("EntryBox")});
     EXPECT_TRUE(prompter.boxes.empty());
     ASSERT_EQ(desktop.opened.size(), 1);
@@ -867,7 +956,7 @@ TEST_F(MainBoxTest, EntryActionOpensTheRankingAddressOfTheMonthShown) {
         EXPECT_EQ(dialog.pos(), QPoint(30, 40));
         test::press(dialog, "DelButton");
     });
-    b.action("EntryAction")->trigger();
+    test::triggerAction(b, ActionId::EntryAction);
     ASSERT_EQ(prompter.boxes.size(), 1u);
     EXPECT_EQ(prompter.boxes[0].text, q("インターネット接続に失敗しました。"));
     EXPECT_EQ(desktop.opened.size(), 1);
@@ -876,19 +965,31 @@ TEST_F(MainBoxTest, EntryActionOpensTheRankingAddressOfTheMonthShown) {
 TEST_F(MainBoxTest, EntryActionRefusesOtherViewsAndEarlyPeriods) {
     TMainBox& b = startOnSampleNovember();
     prompter.boxes.clear();
-    b.ScorePeriodActionExecute(0);
-    ASSERT_TRUE(b.action("EntryAction")->isEnabled());
-    b.action("EntryAction")->trigger();
+    test::triggerAction(b, ActionId::LifeAction);
+    ASSERT_TRUE(b.action(ActionId::EntryAction)->isEnabled());
+    test::triggerAction(b, ActionId::EntryAction);
     ASSERT_EQ(prompter.boxes.size(), 1u);
     EXPECT_EQ(prompter.boxes[0].text, q("「年間」または「月間」以外の送信できません..."));
 
-    b.ScorePeriodActionExecute(1);
+    test::triggerAction(b, ActionId::YearAction);
     b.setReferenceDate({2007, 5, 1});
     b.PinzoTabControlChange();
-    EXPECT_FALSE(b.action("EntryAction")->isEnabled()) << "a year without games";
-    b.EntryActionExecute();
-    ASSERT_EQ(prompter.boxes.size(), 2u);
-    EXPECT_EQ(prompter.boxes[1].text, q("2008年以前のデータは送信できません..."));
+    EXPECT_FALSE(b.action(ActionId::EntryAction)->isEnabled()) << "a year without games";
+    EXPECT_TRUE(runner.ran.isEmpty()) << "no dialog opened";
+}
+
+TEST_F(MainBoxTest, EntryActionRefusesAYearBefore2008) {
+    std::string day = "20070505\r\nC\r\nE\r\n189,201\r\n";
+    for (int i = 0; i < kMemoLines; ++i) day += "\r\n";
+    test::writeBytes(dir / "early.txt", day);
+    TMainBox& b = start(test::qpath(dir / "early.txt"));
+    prompter.boxes.clear();
+    test::triggerAction(b, ActionId::YearAction);
+    b.setReferenceDate({2007, 5, 1});
+    b.PinzoTabControlChange();
+    ASSERT_TRUE(test::triggerAction(b, ActionId::EntryAction));
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0].text, q("2008年以前のデータは送信できません..."));
     EXPECT_TRUE(runner.ran.isEmpty()) << "no dialog opened";
 }
 
@@ -907,7 +1008,7 @@ TEST_F(MainBoxTest, AppointActionOpensTheMonthAtItsStoredPlace) {
         dialog.move(60, 70);
         test::press(dialog, "OkButton");
     });
-    b.action("AppointAction")->trigger();
+    test::triggerAction(b, ActionId::AppointAction);
     ASSERT_EQ(runner.ran, QStringList{q("DateBox")});
     EXPECT_EQ(b.referenceDate(), (Date{2025, 4, 1}));
     EXPECT_EQ(text("ScorePeriodLabel"), q("月間スコア [2025年04月01日～2025年04月30日]"));
@@ -917,7 +1018,7 @@ TEST_F(MainBoxTest, AppointActionOpensTheMonthAtItsStoredPlace) {
         test::child<NumberEdit>(dialog, "MonthEditMemo")->setText(q("13"));
         test::press(dialog, "OkButton");
     });
-    b.action("AppointAction")->trigger();
+    test::triggerAction(b, ActionId::AppointAction);
     EXPECT_EQ(prompter.boxes.back().text, q("正しい数値 ( 1 から 12 まで ) を入力してください。"));
     EXPECT_EQ(b.referenceDate(), (Date{2025, 4, 1})) << "a refused OK keeps the month";
 }
@@ -929,7 +1030,7 @@ TEST_F(MainBoxTest, AboutActionShowsTheTitleAndTheMaker) {
         for (auto* l : dialog.findChildren<QLabel*>()) lines << l->text();
         test::press(dialog, "OkButton");
     });
-    b.action("AboutAction")->trigger();
+    test::triggerAction(b, ActionId::AboutAction);
     ASSERT_EQ(runner.ran, QStringList{q("AboutBox")});
     EXPECT_EQ(lines, (QStringList{q("ピンゾー Ver.4.50"), q("Copyright (C) ぱらみ"), q("ボウリングスコア管理ソフト"),
                                   q("MIT License")}));
@@ -944,7 +1045,7 @@ QStringList rowOf(const QDialog& dialog, const char* list, int row) {
 
 TEST_F(MainBoxTest, DataActionBrowsesTheShownView) {
     TMainBox& b = startOnSampleNovember();
-    ASSERT_TRUE(b.action("DataAction")->isEnabled());
+    ASSERT_TRUE(b.action(ActionId::DataAction)->isEnabled());
     QStringList points, months, line;
     runner.scripts.push_back([&](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), q("詳細データ"));
@@ -955,7 +1056,7 @@ TEST_F(MainBoxTest, DataActionBrowsesTheShownView) {
         dialog.move(30, 40);
         test::press(dialog, "OkButton");
     });
-    b.action("DataAction")->trigger();
+    test::triggerAction(b, ActionId::DataAction);
     ASSERT_EQ(runner.ran, QStringList{q("DataBox")});
     EXPECT_EQ(points, (QStringList{q(" 合　計"), q("9(----)"), q("9(----)"), q("8(----)"), q("26(----)")}));
     EXPECT_EQ(months, (QStringList{q(" 全　体"), q("9-188.11"), q("9-195.67"), q("8-185.75"), q("26-190.00")}));
@@ -967,9 +1068,9 @@ TEST_F(MainBoxTest, DataActionBrowsesTheShownView) {
     b.scoreListView()->selectionModel()->select(b.scoreListModel()->index(0, 0),
                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
     runner.scripts.push_back([&](QDialog& dialog) { points = rowOf(dialog, "PointTotalListView", 0); });
-    b.action("DataAction")->trigger();
+    test::triggerAction(b, ActionId::DataAction);
     EXPECT_EQ(points.last(), QString::number(b.scoreListModel()->row(0).games) + q("(----)"));
-    b.ScorePeriodActionExecute(0);
+    test::triggerAction(b, ActionId::LifeAction);
     int rows = 0;
     runner.scripts.push_back([&](QDialog& dialog) {
         auto* view = test::child<QTableView>(dialog, "AvgListView");
@@ -977,14 +1078,14 @@ TEST_F(MainBoxTest, DataActionBrowsesTheShownView) {
         months = rowOf(dialog, "AvgListView", 0);
         EXPECT_EQ(view->width(), 395);
     });
-    b.action("DataAction")->trigger();
+    test::triggerAction(b, ActionId::DataAction);
     EXPECT_EQ(rows, 60) << "2022/01 to 2026/12";
     EXPECT_EQ(months.first(), q(" 22/01"));
 }
 
 TEST_F(MainBoxTest, TargetActionStoresOnlyOnOk) {
     TMainBox& b = startOnSampleNovember();
-    ASSERT_TRUE(b.action("TargetAction")->isEnabled());
+    ASSERT_TRUE(b.action(ActionId::TargetAction)->isEnabled());
     QString result, figures;
     runner.scripts.push_back([&](QDialog& dialog) {
         figures = test::child<QLabel>(dialog, "GameCountLabel")->text() + q(" ") +
@@ -995,7 +1096,7 @@ TEST_F(MainBoxTest, TargetActionStoresOnlyOnOk) {
         dialog.move(50, 60);
         test::press(dialog, "OkButton");
     });
-    b.action("TargetAction")->trigger();
+    test::triggerAction(b, ActionId::TargetAction);
     ASSERT_EQ(runner.ran, QStringList{q("TargetBox")});
     EXPECT_EQ(figures, q("26 G 190.00"));
     EXPECT_EQ(result, q("Avg.  208.67  で 目標達成です！")) << "56 × 200 − 4940 over 30 games";
@@ -1007,7 +1108,7 @@ TEST_F(MainBoxTest, TargetActionStoresOnlyOnOk) {
         dialog.move(70, 80);
         dialog.reject();  // the close box
     });
-    b.action("TargetAction")->trigger();
+    test::triggerAction(b, ActionId::TargetAction);
     EXPECT_EQ(b.scoreFileSettings().Target, (TargetSettings{200, 30, 200})) << "the close box keeps the target";
     EXPECT_EQ(b.programSettings().Position.Target, (DialogPosition{70, 80})) << "but stores the place";
 }
@@ -1019,38 +1120,38 @@ TEST_F(MainBoxTest, ATargetSetIsKeptWhenAnotherBookIsOpenedUnsaved) {
         test::child<NumberEdit>(dialog, "TargetScoreEditMemo")->setText(q("210"));
         test::press(dialog, "OkButton");
     });
-    b.action("TargetAction")->trigger();
+    test::triggerAction(b, ActionId::TargetAction);
     ASSERT_EQ(b.scoreFileSettings().Target.TargetScore, 210);
     copySample(dir / "work" / "other.txt");
     files.open = QString::fromStdString((dir / "work" / "other.txt").string());
     prompter.answers = {0};  // the book is not saved
-    b.action("OpenFileAction")->trigger();
+    test::triggerAction(b, ActionId::OpenFileAction);
     ASSERT_EQ(QDir::fromNativeSeparators(b.document().path()), QDir::fromNativeSeparators(files.open));
     EXPECT_EQ(b.scoreFileSettings().Target.TargetScore, 210);
 }
 
 TEST_F(MainBoxTest, DataAndTargetNeedGamesInTheView) {
     TMainBox& b = start();
-    for (const char* name : {"DataAction", "TargetAction"}) EXPECT_FALSE(b.action(name)->isEnabled()) << name;
+    for (ActionId name : {ActionId::DataAction, ActionId::TargetAction}) EXPECT_FALSE(b.action(name)->isEnabled()) << name;
     copySample(dir / "work" / "sample.txt");
     files.open = test::qpath(dir / "work" / "sample.txt");
-    b.OpenFileActionExecute();
-    for (const char* name : {"DataAction", "TargetAction"}) EXPECT_TRUE(b.action(name)->isEnabled()) << name;
-    b.ScorePeriodActionExecute(2);
+    test::triggerAction(b, ActionId::OpenFileAction);
+    for (ActionId name : {ActionId::DataAction, ActionId::TargetAction}) EXPECT_TRUE(b.action(name)->isEnabled()) << name;
+    test::triggerAction(b, ActionId::MonthAction);
     b.setReferenceDate({2020, 1, 1});
     b.PinzoTabControlChange();
-    for (const char* name : {"DataAction", "TargetAction"}) EXPECT_FALSE(b.action(name)->isEnabled()) << name;
+    for (ActionId name : {ActionId::DataAction, ActionId::TargetAction}) EXPECT_FALSE(b.action(name)->isEnabled()) << name;
 }
 
 TEST_F(MainBoxTest, HTMLActionExportsTheShownListAndTheCharts) {
     TMainBox& b = startOnSampleNovember();
-    ASSERT_TRUE(b.action("HTMLAction")->isEnabled());
+    ASSERT_TRUE(b.action(ActionId::HTMLAction)->isEnabled());
     b.setReferenceDate({1990, 1, 1});
     b.PinzoTabControlChange();
-    EXPECT_FALSE(b.action("HTMLAction")->isEnabled()) << "a view without games has nothing to export";
+    EXPECT_FALSE(b.action(ActionId::HTMLAction)->isEnabled()) << "a view without games has nothing to export";
     b.setReferenceDate({2026, 11, 1});
     b.PinzoTabControlChange();
-    ASSERT_TRUE(b.action("HTMLAction")->isEnabled());
+    ASSERT_TRUE(b.action(ActionId::HTMLAction)->isEnabled());
     ScoreListModel* m = b.scoreListModel();
     ASSERT_GE(m->rowCount(), 3);
     QItemSelectionModel* sel = b.scoreListView()->selectionModel();
@@ -1088,7 +1189,7 @@ TEST_F(MainBoxTest, HTMLActionExportsTheShownListAndTheCharts) {
         dialog.move(30, 40);
         test::press(dialog, "CancelButton");
     });
-    b.action("HTMLAction")->trigger();
+    test::triggerAction(b, ActionId::HTMLAction);
     ASSERT_EQ(runner.ran, QStringList{q("HTMLBox")});
     EXPECT_EQ(prompter.boxes.size(), boxesBefore) << "no message";
 
@@ -1125,8 +1226,8 @@ TEST_F(MainBoxTest, HTMLActionExportsTheShownListAndTheCharts) {
     EXPECT_EQ(b.programSettings().Position.HTML, (DialogPosition{30, 40}));
 
     // Averages in the remainder form sit left, as they do in the list.
-    ASSERT_TRUE(b.action("DecimalPointAction")->isChecked());
-    b.action("DecimalPointAction")->trigger();
+    ASSERT_TRUE(b.action(ActionId::DecimalPointAction)->isChecked());
+    test::triggerAction(b, ActionId::DecimalPointAction);
     const std::string remainder = b.htmlPage();
     const std::string average = m->row(0).cellText(ColAverage);
     ASSERT_EQ(average.find('.'), std::string::npos) << average;
@@ -1139,20 +1240,20 @@ TEST_F(MainBoxTest, HTMLActionExportsTheShownListAndTheCharts) {
         test::press(dialog, "OkButton");
         EXPECT_TRUE(dialog.isVisible());
     });
-    b.action("HTMLAction")->trigger();
+    test::triggerAction(b, ActionId::HTMLAction);
     ASSERT_EQ(prompter.boxes.size(), boxesBefore + 1);
     EXPECT_EQ(prompter.boxes.back().text, q("ブラウザが起動できませんでした。"));
 }
 
 TEST_F(MainBoxTest, CSVActionSavesTheListedOrSelectedRows) {
     TMainBox& b = startOnSampleNovember();
-    ASSERT_TRUE(b.action("CSVAction")->isEnabled());
+    ASSERT_TRUE(b.action(ActionId::CSVAction)->isEnabled());
     b.setReferenceDate({1990, 1, 1});
     b.PinzoTabControlChange();
-    EXPECT_FALSE(b.action("CSVAction")->isEnabled()) << "a view without games has nothing to export";
+    EXPECT_FALSE(b.action(ActionId::CSVAction)->isEnabled()) << "a view without games has nothing to export";
     b.setReferenceDate({2026, 11, 1});
     b.PinzoTabControlChange();
-    ASSERT_TRUE(b.action("CSVAction")->isEnabled());
+    ASSERT_TRUE(b.action(ActionId::CSVAction)->isEnabled());
     ScoreListModel* m = b.scoreListModel();
     ASSERT_GE(m->rowCount(), 3);
     fs::create_directories(dir / "out");
@@ -1171,7 +1272,7 @@ TEST_F(MainBoxTest, CSVActionSavesTheListedOrSelectedRows) {
 
     // Every listed row, in the list's order.
     files.save = test::qpath(dir / "out" / "all.csv");
-    b.action("CSVAction")->trigger();
+    test::triggerAction(b, ActionId::CSVAction);
     EXPECT_EQ(files.asked.filter, q("CSVファイル(*.csv)|*.csv"));
     EXPECT_EQ(files.asked.defaultSuffix, q("csv"));
     EXPECT_EQ(files.asked.fileName, q("sample.csv"));
@@ -1187,21 +1288,21 @@ TEST_F(MainBoxTest, CSVActionSavesTheListedOrSelectedRows) {
     QItemSelectionModel* sel = b.scoreListView()->selectionModel();
     for (int r : {2, 0}) sel->select(m->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     files.save = test::qpath(dir / "out" / "selected.csv");
-    b.action("CSVAction")->trigger();
+    test::triggerAction(b, ActionId::CSVAction);
     EXPECT_EQ(datesAndPages(dir / "out" / "selected.csv"), (std::vector<std::string>{listed(0), listed(2)}));
     EXPECT_EQ(prompter.boxes.size(), boxesBefore) << "no message";
 
     // Cancelled: nothing written, nothing said.
     files.save.clear();
     const int asked = files.saveAsked;
-    b.action("CSVAction")->trigger();
+    test::triggerAction(b, ActionId::CSVAction);
     EXPECT_EQ(files.saveAsked, asked + 1);
     EXPECT_EQ(prompter.boxes.size(), boxesBefore);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir / "out"), fs::directory_iterator()), 2);
 
     // A folder that is not there: the error box, and no file.
     files.save = test::qpath(dir / "missing" / "x.csv");
-    b.action("CSVAction")->trigger();
+    test::triggerAction(b, ActionId::CSVAction);
     ASSERT_EQ(prompter.boxes.size(), boxesBefore + 1);
     EXPECT_EQ(prompter.boxes.back().text, q("CSV形式のファイルが出力できません。"));
     EXPECT_FALSE(fs::exists(dir / "missing"));

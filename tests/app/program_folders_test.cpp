@@ -21,6 +21,7 @@
 #include "platform/qt_text.h"
 #include "tests/app/window_fixture.h"
 #include "tests/core/test_support.h"
+#include "tests/support/trigger_action.h"
 
 namespace pinzo {
 namespace {
@@ -183,27 +184,27 @@ TEST_F(ProgramFoldersTest, FileDialogsStartInTheFilesFolderElseInTheDocuments) {
         SCOPED_TRACE(c.name);
         if (!c.open.isEmpty()) {
             dialogs.open = c.open;
-            b.OpenFileActionExecute();
+            test::triggerAction(b, ActionId::OpenFileAction);
             ASSERT_EQ(b.document().path(), c.open);
         }
         dialogs.open.clear();
         dialogs.openFolder.clear();
-        b.OpenFileActionExecute();
+        test::triggerAction(b, ActionId::OpenFileAction);
         EXPECT_EQ(dialogs.openFolder, c.folder) << "open";
         dialogs.openFolder.clear();
-        b.CenterEntryActionExecute();
+        test::triggerAction(b, ActionId::CenterEntryAction);
         EXPECT_EQ(dialogs.openFolder, c.folder) << "centre import";
         dialogs.save.clear();
         dialogs.saveFolder.clear();
-        b.SaveAsFileActionExecute();
+        test::triggerAction(b, ActionId::SaveAsFileAction);
         EXPECT_EQ(dialogs.saveFolder, c.folder) << "save as";
     }
     SCOPED_TRACE("no documents folder: the home folder");
     prompter.answers = {1};
-    b.NewFileActionExecute();
+    test::triggerAction(b, ActionId::NewFileAction);
     fs::remove_all(documents());
     dialogs.openFolder.clear();
-    b.OpenFileActionExecute();
+    test::triggerAction(b, ActionId::OpenFileAction);
     EXPECT_EQ(dialogs.openFolder, QDir::homePath());
 }
 
@@ -213,7 +214,7 @@ TEST_F(ProgramFoldersTest, TheHelpOpensFromTheSharedFolderWhenInstalled) {
     std::ofstream(dataFolder / "help" / "pinzo4.html") << "<html></html>";
     prompter.answers = {0};  // no sample
     TMainBox& b = start();
-    b.HelpF1ActionExecute();
+    test::triggerAction(b, ActionId::HelpF1Action);
     ASSERT_EQ(desktop.opened.size(), 1);
     EXPECT_EQ(desktop.opened[0], qpath(dataFolder / "help" / "pinzo4.html"));
 }

@@ -11,6 +11,7 @@
 
 #include "core/settings/settings_service.h"
 #include "tests/core/test_support.h"
+#include "tests/support/texts.h"
 
 namespace pinzo {
 namespace {
@@ -22,7 +23,7 @@ using test::writeBytes;
 
 constexpr const char* kCannotWrite = "設定ファイルに書き込みできませんでした...";
 
-QString q(const char* utf8) { return QString::fromUtf8(utf8); }
+using test::q;
 
 ProgramSettings defaults() { return programDefaults("/opt/pinzo/", 1024, 768, 640, 480); }
 

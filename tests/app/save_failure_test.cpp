@@ -8,6 +8,7 @@
 #include "app/score_document.h"
 #include "core/file_system.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/trigger_action.h"
 
 namespace pinzo {
 namespace {
@@ -66,7 +67,7 @@ protected:
     void expectSavedElsewhere(TMainBox& b) {
         b.document().setFileSystem(nullptr);
         files.save = qpath(dir / "work" / "elsewhere.txt");
-        b.SaveAsFileActionExecute();
+        test::triggerAction(b, ActionId::SaveAsFileAction);
         EXPECT_FALSE(b.modified());
         EXPECT_EQ(b.windowTitle(), q("ピンゾー Ver.4.50 - elsewhere.txt"));
         EXPECT_EQ(test::readBytes(dir / "work" / "elsewhere.txt"), test::readBytes(fs::path(PINZO_DATA) / "sample.txt"));
@@ -75,9 +76,9 @@ protected:
 
 const Command kCommands[] = {
     {"Close", [](TMainBox& b) { EXPECT_FALSE(b.close()) << "the window stays"; }},
-    {"New", [](TMainBox& b) { b.action("NewFileAction")->trigger(); }},
-    {"Open", [](TMainBox& b) { b.action("OpenFileAction")->trigger(); }},
-    {"History", [](TMainBox& b) { b.HistoryActionExecute(0); }},
+    {"New", [](TMainBox& b) { test::triggerAction(b, ActionId::NewFileAction); }},
+    {"Open", [](TMainBox& b) { test::triggerAction(b, ActionId::OpenFileAction); }},
+    {"History", [](TMainBox& b) { test::triggerAction(b, ActionId::HistoryAction1); }},
 };
 
 TEST_P(SaveFailureTest, YesToTheSaveQuestionThenCancelInTheWriteErrorKeepsTheBook) {

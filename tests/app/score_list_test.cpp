@@ -13,12 +13,13 @@
 #include "core/encoding.h"
 #include "core/score_file.h"
 #include "core/statistics.h"
+#include "tests/support/sjis.h"
 
 using namespace pinzo;
 
 namespace {
 
-std::string sjis(const char* utf8) { return utf8ToCp932(utf8).value_or(std::string()); }
+using pinzo::test::sjis;
 
 // A record in the score file's form.
 std::string record(const std::string& date, const std::string& score, const char* centre, const char* event) {

@@ -21,6 +21,7 @@
 #include "dialogs/splash_box.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/edit_support.h"
+#include "tests/support/trigger_action.h"
 
 namespace pinzo {
 namespace {
@@ -148,13 +149,13 @@ TEST_P(ScreenFitTest, EveryDialogFits) {
     Measured measured;
     const auto pressing = [](const char* button) -> Script { return [button](QDialog& d) { press(d, button); }; };
     struct Case {
-        const char* action;
+        ActionId action;
         QStringList dialogs;  // the dialogs it opens, in order
         std::vector<Script> scripts;
     };
     const Case cases[] = {
         // The edit dialog, its calendar and the copied day.
-        {"AddDataAction",
+        {ActionId::AddDataAction,
          {q("EditBox"), q("CalenderBox"), q("ClipboardBox")},
          {[](QDialog& d) {
               press(d, "CalenderSpeedButton");
@@ -163,33 +164,34 @@ TEST_P(ScreenFitTest, EveryDialogFits) {
           },
           pressing("OkButton"), pressing("OkButton")}},
         // How to delete the chosen day.
-        {"DeleteDataAction", {q("EditBox"), q("ClearBox")}, {pressing("OkButton"), pressing("CancelButton")}},
-        {"DataAction", {q("DataBox")}, {{}}},
-        {"MemoAction", {q("MemoBox")}, {{}}},
-        {"ChartAction", {q("ChartBox")}, {{}}},
-        {"ColorAction", {q("ColorSetBox")}, {{}}},
-        {"TargetAction", {q("TargetBox")}, {{}}},
-        {"DBSetupAction", {q("DataBaseBox"), q("ConditionBox")}, {pressing("CenterButton"), {}}},
-        {"EntryAction", {q("EntryBox")}, {{}}},
-        {"HTMLAction", {q("HTMLBox")}, {{}}},
-        {"AppointAction", {q("DateBox")}, {{}}},
-        {"FixedMemoAction", {q("AddBox")}, {{}}},
-        {"AboutAction", {q("AboutBox")}, {{}}},
+        {ActionId::DeleteDataAction, {q("EditBox"), q("ClearBox")}, {pressing("OkButton"), pressing("CancelButton")}},
+        {ActionId::DataAction, {q("DataBox")}, {{}}},
+        {ActionId::MemoAction, {q("MemoBox")}, {{}}},
+        {ActionId::ChartAction, {q("ChartBox")}, {{}}},
+        {ActionId::ColorAction, {q("ColorSetBox")}, {{}}},
+        {ActionId::TargetAction, {q("TargetBox")}, {{}}},
+        {ActionId::DBSetupAction, {q("DataBaseBox"), q("ConditionBox")}, {pressing("CenterButton"), {}}},
+        {ActionId::EntryAction, {q("EntryBox")}, {{}}},
+        {ActionId::HTMLAction, {q("HTMLBox")}, {{}}},
+        {ActionId::AppointAction, {q("DateBox")}, {{}}},
+        {ActionId::FixedMemoAction, {q("AddBox")}, {{}}},
+        {ActionId::AboutAction, {q("AboutBox")}, {{}}},
     };
     TMainBox& b = startOnSampleNovember();
     b.setModified(false);
-    b.action("ClipBoardCopyAction")->setChecked(true);
-    b.action("ClipBoardVisionAction")->setChecked(true);
+    b.action(ActionId::ClipBoardCopyAction)->setChecked(true);
+    b.action(ActionId::ClipBoardVisionAction)->setChecked(true);
     b.show();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.action);
-        measured.command = QString::fromLatin1(c.action);
+        const char* name = actionEntry(c.action).name;
+        SCOPED_TRACE(name);
+        measured.command = QString::fromLatin1(name);
         runner.ran.clear();
         runner.scripts.clear();
         for (const Script& s : c.scripts) runner.scripts.push_back(measured.measuring(s));
         QItemSelectionModel* selection = b.scoreListView()->selectionModel();
         selection->select(b.scoreListModel()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        b.action(c.action)->trigger();
+        ASSERT_TRUE(test::triggerAction(b, c.action));
         EXPECT_EQ(runner.ran, c.dialogs);
         b.setModified(false);
     }

@@ -8,6 +8,7 @@
 #include "app/score_document.h"
 #include "app/score_list_view.h"
 #include "tests/app/window_fixture.h"
+#include "tests/support/trigger_action.h"
 
 namespace pinzo {
 namespace {
@@ -80,7 +81,7 @@ TEST_P(DialogPlaceTest, ADialogThatWouldLieOffTheScreenIsCentredOverTheWindow) {
         shown = dialog.frameGeometry();
         test::press(dialog, "CancelButton");
     });
-    b.action("AppointAction")->trigger();
+    test::triggerAction(b, ActionId::AppointAction);
     ASSERT_EQ(runner.ran, QStringList{q("DateBox")});
     EXPECT_TRUE(screenArea().contains(shown));
     // Centred as the dialog was sized when it was placed; its layout may
@@ -140,9 +141,9 @@ TEST_F(StoredPlacesTest, OldRelativeEntriesResolveInTheWorkingFolderAsBefore) {
     // The loaded file heads the history once, in its absolute form.
     EXPECT_EQ(b.programSettings().History, (std::vector<std::string>{mine.toStdString(), "two.txt"}));
 
-    b.HistoryActionExecute(0);  // the file already open, though stored relative before
+    test::triggerAction(b, ActionId::HistoryAction1);  // the file already open, though stored relative before
     EXPECT_EQ(prompter.boxes.back().text, q("すでにファイルは開いています..."));
-    b.HistoryActionExecute(1);
+    test::triggerAction(b, ActionId::HistoryAction2);
     EXPECT_EQ(b.scoreFilePath(), two);
     EXPECT_EQ(b.programSettings().History, (std::vector<std::string>{two.toStdString(), mine.toStdString()}));
 }

@@ -16,10 +16,11 @@
 #include "tests/core/test_support.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/window_support.h"
+#include "tests/support/trigger_action.h"
+#include "tests/support/texts.h"
 
 namespace pinzo::test {
 
-inline QString q(const char* utf8) { return QString::fromUtf8(utf8); }
 inline QString qpath(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
 
 class WindowTest {
@@ -79,7 +80,7 @@ protected:
         copySample(dir / "work" / "sample.txt");
         prompter.answers = {1};
         TMainBox& b = start();
-        b.ScorePeriodActionExecute(2);
+        test::triggerAction(b, ActionId::MonthAction);
         b.setReferenceDate({2026, 11, 1});
         b.PinzoTabControlChange();
         return b;

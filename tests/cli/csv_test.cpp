@@ -67,6 +67,23 @@ TEST_F(CsvCommand, ExportWritesTheListedRows) {
     EXPECT_EQ(readBytes(dir / "out.csv"), readBytes(fixtures + "/csv_book_export.csv"));
 }
 
+#ifndef _WIN32
+TEST_F(CsvCommand, ExportThroughALinkWritesTheFileItNames) {
+    fs::create_directory(dir / "kept");
+    const fs::path target = dir / "kept" / "list.csv";
+    writeBytes(target, "old\r\n");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink(target, dir / "link.csv");
+
+    const CliRun r = runCli("export " + quoted(book) + kView + " --output " + quoted(dir / "link.csv"));
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(fs::is_symlink(dir / "link.csv")) << "the link is not replaced by a file";
+    EXPECT_EQ(readBytes(target), readBytes(fixtures + "/csv_book_export.csv"));
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+#endif
+
 TEST_F(CsvCommand, ExportFailuresAndTheirExitCodes) {
     const struct {
         const char* name;

@@ -401,6 +401,30 @@ TEST(Summary, HighGameHighSeriesAndCategories) {
     EXPECT_EQ(st.distribution[6][22], 1);
 }
 
+// Today's games count (the day is not over, but they are bowled); those of
+// tomorrow do not, in the summary, the high scores and the charts' tables.
+TEST(Summary, GamesDatedTodayCountThoseOfTomorrowDoNot) {
+    const ScoreBook book = bookOf(record("20080509", "150") + record("20080510", "250,200,190") +
+                                  record("20080511", "290,280,270"));
+    const ViewState s = stateFor(PeriodKind::Month, {2008, 5, 1}, {2008, 5, 10});
+    ViewOptions o;
+    const ListResult list = listPass(book, s, o);
+    EXPECT_EQ(list.rows.size(), 3u) << "every day is listed";
+    const Statistics st = statisticsPass(list, s, o);
+    EXPECT_EQ(st.summary.games, "4");
+    EXPECT_EQ(st.summary.total, "790");
+    EXPECT_EQ(st.summary.highGame, "250");
+    EXPECT_EQ(st.summary.highGameDate, "[ 2008/05/10 ]");
+    EXPECT_EQ(st.summary.highSeries, "640");
+    EXPECT_EQ(st.categorySums[0], 790);
+
+    // A day later the games of the 11th are today's.
+    const ViewState next = stateFor(PeriodKind::Month, {2008, 5, 1}, {2008, 5, 11});
+    const Statistics later = statisticsPass(listPass(book, next, o), next, o);
+    EXPECT_EQ(later.summary.games, "7");
+    EXPECT_EQ(later.summary.highGame, "290");
+}
+
 TEST(Summary, TiesGoToTheEarlierDate) {
     const ScoreBook book = bookOf(record("20080503", "200,200,200", "Late", "L") +
                                   record("20080501", "250,150,200", "Early", "E"));

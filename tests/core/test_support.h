@@ -18,15 +18,9 @@
 #endif
 
 #include "core/encoding.h"
+#include "tests/support/sjis.h"
 
 namespace pinzo::test {
-
-// Shift-JIS bytes of a UTF-8 literal.
-inline std::string sjis(std::string_view utf8) {
-    auto bytes = utf8ToCp932(utf8);
-    EXPECT_TRUE(bytes.has_value()) << utf8;
-    return bytes.value_or(std::string());
-}
 
 inline std::string readBytes(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -21,6 +21,7 @@
 #include "dialogs/number_edit.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/window_support.h"
+#include "tests/support/texts.h"
 
 namespace pinzo {
 namespace {
@@ -29,7 +30,7 @@ using test::child;
 using test::ChosenColours;
 using test::ScriptedPrompter;
 
-QString q(const char* utf8) { return QString::fromUtf8(utf8); }
+using test::q;
 QString text(const QWidget& box, const char* edit) { return child<NumberEdit>(box, edit)->text(); }
 void setText(const QWidget& box, const char* edit, const QString& t) { child<NumberEdit>(box, edit)->setText(t); }
 QString caption(const QWidget& box, const char* button) { return child<QAbstractButton>(box, button)->text(); }

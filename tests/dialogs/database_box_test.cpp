@@ -29,6 +29,7 @@
 #include "tests/core/test_support.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/window_support.h"
+#include "tests/support/texts.h"
 
 namespace pinzo {
 namespace {
@@ -38,7 +39,7 @@ using test::ScriptedDialogRunner;
 using test::ScriptedPrompter;
 using test::sjis;
 
-QString q(const char* utf8) { return QString::fromUtf8(utf8); }
+using test::q;
 
 QStringList lines(const QWidget& box, const char* list) {
     QStringList out;

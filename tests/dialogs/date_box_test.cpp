@@ -11,11 +11,12 @@
 #include "dialogs/number_edit.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/window_support.h"
+#include "tests/support/texts.h"
 
 namespace pinzo {
 namespace {
 
-QString q(const char* utf8) { return QString::fromUtf8(utf8); }
+using test::q;
 
 TEST(DateBox, CaptionsAreTheDialogsOwn) {
     test::ScriptedPrompter prompter;

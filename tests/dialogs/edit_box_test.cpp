@@ -29,6 +29,7 @@
 #include "dialogs/number_edit.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/window_support.h"
+#include "tests/support/texts.h"
 
 namespace pinzo {
 namespace {
@@ -36,7 +37,7 @@ namespace {
 using test::child;
 using test::ScriptedPrompter;
 
-std::string sjis(std::string_view utf8Text) { return utf8ToCp932(utf8Text).value_or(std::string()); }
+using test::sjis;
 
 struct Record {
     std::string date;  // yyyymmdd

@@ -22,14 +22,15 @@
 #include "platform/clock.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/window_support.h"
+#include "tests/support/texts.h"
 
 namespace pinzo {
 namespace {
 
 using test::child;
 
-QString q(const char* utf8) { return QString::fromUtf8(utf8); }
-std::string sjis(std::string_view utf8) { return utf8ToCp932(utf8).value_or(std::string()); }
+using test::q;
+using test::sjis;
 
 // November 2026 as the main window shows it: 26 games.
 Summary november() {

@@ -30,6 +30,7 @@
 #include "tests/core/test_support.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/window_support.h"
+#include "tests/support/texts.h"
 
 namespace pinzo {
 namespace {
@@ -39,7 +40,7 @@ using test::ChosenFiles;
 using test::ScriptedPrompter;
 using test::TempDir;
 
-QString q(const char* utf8) { return QString::fromUtf8(utf8); }
+using test::q;
 QString qpath(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
 
 // The user's own folder for the browser's page inside the shared one.

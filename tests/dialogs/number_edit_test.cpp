@@ -13,11 +13,12 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/scripted_prompter.h"
+#include "tests/support/texts.h"
 
 namespace pinzo {
 namespace {
 
-QString q(const char* utf8) { return QString::fromUtf8(utf8); }
+using test::q;
 
 void commit(QWidget& w, const QString& text) {
     QInputMethodEvent e;

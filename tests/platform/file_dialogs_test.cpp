@@ -5,10 +5,11 @@
 #include <QString>
 
 #include "platform/file_dialogs.h"
+#include "tests/support/texts.h"
 
 namespace {
 
-QString q(const char* utf8) { return QString::fromUtf8(utf8); }
+using pinzo::test::q;
 
 TEST(FileDialogFilter, AllFilesShowFilesWithoutAnExtension) {
     const QString filter = pinzo::dialogFilter(q("ｽｺｱﾌｧｲﾙ(*.txt)|*.txt|すべてのﾌｧｲﾙ(*.*)|*.*"));
