@@ -142,7 +142,11 @@ fi
 # the window and dialog tests off-screen. Unoptimised and without debug
 # information: it compiles in about half the time of -O1 -g, and the reports
 # still name the functions.
-export ASAN_OPTIONS=detect_leaks=1
+# GCC 12's LeakSanitizer keeps its own record of the thread-local blocks of
+# libraries loaded later (the image plugins); that record can go stale and
+# its leak check then crashes at exit. Without it the blocks of the libraries
+# loaded at start are still searched.
+export ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
