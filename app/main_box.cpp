@@ -190,12 +190,13 @@ void TMainBox::updateNavigation() {
 }
 
 void TMainBox::PinzoTabControlChange() {
-    setEnabled(false);
+    // No disabling of the window around the rebuild: nothing runs the event
+    // loop in between, and disabling and enabling every widget repaints them
+    // all, which cost as much as the rebuild itself.
     view_.normalise(viewOptions().closeDay);
     action(kPeriodActions[std::clamp(tabBar_->currentIndex(), 0, 6)])->setChecked(true);
     updateNavigation();
     rebuildView();
-    setEnabled(true);
     listView_->setFocusPolicy(model_->rowCount() > 0 ? Qt::StrongFocus : Qt::NoFocus);
     if (model_->rowCount() > 0) {
         // Focused, not selected: a selection would narrow the summary.
@@ -368,12 +369,10 @@ void TMainBox::applyChartSettings(const ChartSettings& chart, const ChartColorSe
     scoreFile().Chart = chart;
     scoreFile().ChartColor = colours;
     applyChartColours();
-    setEnabled(false);
     // The monthly choice changes the rows' month slots: the list pass first,
     // whatever else changed with it.
     if (avgMonthlyChanged) {
         rebuildView();
-        setEnabled(true);
         return;
     }
     if (pointStepChanged) {
@@ -381,7 +380,6 @@ void TMainBox::applyChartSettings(const ChartSettings& chart, const ChartColorSe
         fillCharts();
     }
     drawCharts();
-    setEnabled(true);
 }
 
 void TMainBox::CBCopyActionExecute() {

@@ -13,6 +13,7 @@
 #include "core/csv_text.h"
 #include "core/score_file.h"
 #include "tests/core/test_support.h"
+#include "tests/support/faulty_files.h"
 
 namespace pinzo {
 namespace {
@@ -127,30 +128,13 @@ TEST(CsvExport, RowsInTheGivenOrderAndNothingOutsideTheBook) {
 
 // Every step of writing can fail; the old file then stays as it was and no
 // temporary file is left beside it.
-class FailingFiles : public FileSystem {
-public:
-    enum class Step { Create, Write, Rename } step;
-    explicit FailingFiles(Step s) : step(s) {}
-    WriteStatus writeNewFile(const std::filesystem::path& p, std::string_view data,
-                             std::filesystem::perms perms) override {
-        if (step == Step::Create) return WriteStatus::CannotCreate;
-        if (step == Step::Write) {
-            FileSystem::writeNewFile(p, data.substr(0, data.size() / 2), perms);
-            return WriteStatus::WriteFailed;
-        }
-        return FileSystem::writeNewFile(p, data, perms);
-    }
-    bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-        return step != Step::Rename && FileSystem::rename(from, to);
-    }
-};
-
 TEST(CsvExport, FileIsWrittenWholeOrNotAtAll) {
     test::TempDir dir;
     const auto file = dir / "out.csv";
     ASSERT_TRUE(writeWholeFile(file, "old\r\n"));
-    for (const auto step : {FailingFiles::Step::Create, FailingFiles::Step::Write, FailingFiles::Step::Rename}) {
-        FailingFiles files(step);
+    using Step = test::FaultyFiles::Step;
+    for (const auto step : {Step::Create, Step::Write, Step::FinalRename}) {
+        test::FaultyFiles files(step);
         EXPECT_FALSE(writeWholeFile(file, "new contents\r\n", files)) << static_cast<int>(step);
         EXPECT_EQ(readBytes(file), "old\r\n") << static_cast<int>(step);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << static_cast<int>(step);
