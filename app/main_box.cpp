@@ -87,7 +87,10 @@ void TMainBox::loadBook() { document_->load(action(ActionId::HistoryFileAction)-
 
 void TMainBox::connectDocument() {
     ScoreDocument* d = document_;
-    connect(d, &ScoreDocument::busyChanged, this, [this](bool busy) { setEnabled(!busy); });
+    // Marked, not disabled: a load or a save runs no event loop but that of
+    // its own boxes, which are modal, and disabling the whole window repainted
+    // every widget twice for each save.
+    connect(d, &ScoreDocument::busyChanged, this, [this](bool busy) { busy_ = busy; });
     connect(d, &ScoreDocument::statusChanged, this, &TMainBox::showStatus);
     connect(d, &ScoreDocument::progressStarted, this, &TMainBox::showProgress);
     connect(d, &ScoreDocument::progressAdvanced, this, &TMainBox::advanceProgress);

@@ -279,6 +279,8 @@ private:
     // The file's version last reported on activation.
     std::uint64_t reportedVersion_ = 0;
     bool settling_ = false;
+    // A load or a save of the document is under way.
+    bool busy_ = false;
 
     PinzoActionManager* actions_ = nullptr;
     std::unique_ptr<SettingActions> settingActions_;

@@ -190,7 +190,7 @@ bool TMainBox::settleChangedFile() {
 }
 
 void TMainBox::checkFileOnActivation() {
-    if (settling_ || !isEnabled() || QApplication::activeModalWidget() || !document_->changedElsewhere()) return;
+    if (settling_ || busy_ || QApplication::activeModalWidget() || !document_->changedElsewhere()) return;
     // Asked once per version of the file; a save checks again anyway.
     const FileFingerprint now = fingerprintOf(toPath(document_->path()));
     if (now.hash == reportedVersion_) return;

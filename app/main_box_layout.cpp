@@ -57,16 +57,6 @@ QString minimizeName(const QString& path, const QFontMetrics& metrics, int width
     return metrics.horizontalAdvance(shortest) <= width ? shortest : file;
 }
 
-namespace {
-
-QLabel* label(const char* name, const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-}  // namespace
-
 void TMainBox::buildWindow() {
     setWindowTitle(u8(kApplicationTitle));
     keepOuterMinimum();
