@@ -74,9 +74,14 @@ bool ScoreDocument::changedElsewhere() const {
     return tracked_ && !path_.isEmpty() && changedSince(toPath(path_), fingerprint_);
 }
 
+void ScoreDocument::setLoaded(ScoreBook book, std::optional<std::string> bytes) {
+    loaded_ = std::move(book);
+    loadedBytes_ = std::move(bytes);
+}
+
 void ScoreDocument::adoptMerge(ScoreBook merged, ScoreBook fileBook, const FileFingerprint& file) {
     book_ = std::move(merged);
-    loaded_ = std::move(fileBook);
+    setLoaded(std::move(fileBook));
     fingerprint_ = file;
     tracked_ = true;
     setModified(true);
@@ -96,7 +101,10 @@ void ScoreDocument::keepRecoveryCopy() {
     QDir().mkpath(fromPath(recoveryFile_.parent_path()));
     RecoveryCopy copy{toUtf8Path(path_), QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm")).toStdString(),
                       scoreFileBytes(book_), std::nullopt};
-    if (tracked_ && !path_.isEmpty()) copy.baseBytes = scoreFileBytes(loaded_);
+    if (tracked_ && !path_.isEmpty()) {
+        if (!loadedBytes_) loadedBytes_ = scoreFileBytes(loaded_);
+        copy.baseBytes = loadedBytes_;
+    }
     writeRecovery(recoveryFile_, copy, files_ ? *files_ : FileSystem::real());
 }
 
@@ -122,14 +130,16 @@ void ScoreDocument::restore(const RecoveryCopy& copy) {
     // The file as it is now is the base: the recovered days are the changes.
     fingerprint_ = fingerprintOf(toPath(path_));
     tracked_ = !path_.isEmpty();
-    loaded_ = book_;
+    setLoaded(book_);
     // Unless another program (a sync tool, a second window) changed the file
     // after the window read it: then the book it had read stays the base, and
     // the next save offers to merge rather than write over those days.
     if (tracked_ && copy.baseBytes) {
         ScoreBook now;
         if (loadScoreFile(toPath(path_), now).status == LoadStatus::Loaded && scoreFileBytes(now) != *copy.baseBytes) {
-            readScoreBook(*copy.baseBytes, loaded_);
+            ScoreBook base;
+            readScoreBook(*copy.baseBytes, base);
+            setLoaded(std::move(base), copy.baseBytes);
             fingerprint_ = FileFingerprint{true, copy.baseBytes->size(), 0, bytesHash(*copy.baseBytes)};
         }
     }
@@ -194,7 +204,7 @@ void ScoreDocument::load(bool remember) {
     emit scoreFileSettingsLoaded();
     finishDiscard();
     tracked_ = false;
-    loaded_.clear();
+    setLoaded(ScoreBook());
     for (;;) {
         book_.clear();
         if (path_.isEmpty()) break;
@@ -217,7 +227,7 @@ void ScoreDocument::load(bool remember) {
         emit progressEnded();
         if (r.status == LoadStatus::Loaded) {
             fingerprint_ = before;
-            loaded_ = book_;
+            setLoaded(book_);
             tracked_ = true;
             emit statusChanged(u8(r.fromUtf8 ? score_file_text::kOpenedFromUtf8 : score_file_text::kOpened));
             emit saveAvailableChanged(true);
@@ -262,7 +272,7 @@ bool ScoreDocument::write() {
         emit saveAvailableChanged(true);
         if (s == SaveStatus::Saved || s == SaveStatus::SavedWithoutBackup) {
             fingerprint_ = fingerprintOfWritten(toPath(path_), scoreFileBytes(book_));
-            loaded_ = book_;
+            setLoaded(book_);
             tracked_ = true;
             dropRecoveryCopy();
             setModified(false);

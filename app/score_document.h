@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "core/file_fingerprint.h"
 #include "core/recovery_copy.h"
@@ -137,8 +138,13 @@ private:
     ScoreFileSettings scoreFile_;
     QString path_;
     bool modified_ = false;
-    // What the path held when this window last read or wrote it.
+    // What the path held when this window last read or wrote it, set only
+    // through setLoaded().
     ScoreBook loaded_;
+    // Its bytes, made for the first recovery copy after it changed: every
+    // edit's copy holds them, and they change only with loaded_.
+    std::optional<std::string> loadedBytes_;
+    void setLoaded(ScoreBook book, std::optional<std::string> bytes = std::nullopt);
     FileFingerprint fingerprint_;
     bool tracked_ = false;
     std::filesystem::path recoveryFile_;
