@@ -7,6 +7,8 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QSet>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -362,11 +364,37 @@ double ChartWidget::widestLabel(const QFont& font, const ChartValueAxis& axis) c
         }
     }
     const QFontMetricsF fm(font);
+    // A label's width in a font never changes, and the charts of a window
+    // and their ranges share most labels: each text is shaped once. Where
+    // the font's digits are all of one width, as figures for tables are,
+    // labels that differ only in their digits are as wide as each other and
+    // one of them stands for all: an axis of counts has up to a thousand.
+    static QHash<QString, QHash<QString, double>> measured;
+    if (measured.size() > 16) measured.clear();
+    QHash<QString, double>& widths = measured[key];
+    if (widths.size() > 20000) widths.clear();
+    const auto measure = [&](const QString& text) {
+        auto it = widths.constFind(text);
+        if (it == widths.cend()) it = widths.insert(text, fm.horizontalAdvance(text));
+        return it.value();
+    };
+    bool evenDigits = true;
+    for (char d = '1'; d <= '9' && evenDigits; ++d)
+        evenDigits = measure(QString(QLatin1Char(d))) == measure(QStringLiteral("0"));
+    QSet<QString> shapes;
+    const auto width = [&](double v) {
+        const QString text = formatChartValue(v, axis.labelFormat);
+        if (!evenDigits) return measure(text);
+        QString shape = text;
+        for (QChar& c : shape)
+            if (c.isDigit()) c = QLatin1Char('0');
+        if (shapes.contains(shape)) return 0.0;
+        shapes.insert(shape);
+        return measure(text);
+    };
     double widest = 0;
-    for (double v : axisTicks(axis.minimum, axis.maximum, axis.increment, 1000, 1))
-        widest = std::max(widest, fm.horizontalAdvance(formatChartValue(v, axis.labelFormat)));
-    widest = std::max({widest, fm.horizontalAdvance(formatChartValue(axis.minimum, axis.labelFormat)),
-                       fm.horizontalAdvance(formatChartValue(axis.maximum, axis.labelFormat))});
+    for (double v : axisTicks(axis.minimum, axis.maximum, axis.increment, 1000, 1)) widest = std::max(widest, width(v));
+    widest = std::max({widest, width(axis.minimum), width(axis.maximum)});
     // Two axes in a font or two: a handful of entries, never a growing list.
     if (labelWidths_.size() >= 8) labelWidths_.erase(labelWidths_.begin());
     labelWidths_.push_back({key, axis, widest});

@@ -4,6 +4,7 @@
 #include "chart/chart_widget.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
@@ -337,6 +338,27 @@ TEST(ChartHooks, CalledInOrderWithTheDrawingsGeometry) {
     EXPECT_NE(seen, chart.pointPosition(0, 1)) << "the widget's own size gives another place";
     const QRect plot = chart.plotRect(size);
     EXPECT_TRUE(near(image.pixel(plot.left() + 2, plot.top() + 2), QColor(Qt::magenta), 0));
+}
+
+// The value axis leaves room for its widest label, whichever of up to a
+// thousand it is: a comma makes "1,500" wider than any three-digit label.
+TEST(ChartLayout, TheLeftAxisMakesRoomForItsWidestLabel) {
+    const auto plotLeft = [](double maximum) {
+        ChartWidget chart;
+        chart.resize(400, 300);
+        plainSetUp(chart);
+        ChartValueAxis left = chart.leftAxis();
+        left.maximum = maximum;
+        left.increment = 0;  // every step that fits a thousand pixels
+        left.labelFormat = QStringLiteral("#,##0");
+        chart.setLeftAxis(left);
+        return chart.plotRect().left();
+    };
+    const QFontMetricsF fm(ChartWidget().font());
+    const int threeDigits = plotLeft(990);
+    const int withComma = plotLeft(1500);
+    EXPECT_NEAR(withComma - threeDigits, fm.horizontalAdvance(QStringLiteral("1,500")) - fm.horizontalAdvance("990"), 1.0);
+    EXPECT_EQ(plotLeft(1500), withComma) << "measured once, the same room the second time";
 }
 
 // Dragging by mouse asks the callback with the proposed range; a refusal
