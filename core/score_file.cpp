@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
@@ -435,19 +436,23 @@ std::string scoreFileBytes(const ScoreBook& book, const std::function<void(int, 
     const auto& lines = book.lines();
     std::size_t total = 0;
     for (std::string_view l : lines) total += l.size() + 2;
-    std::string out;
-    out.reserve(total);
+    // Written through a pointer: appending each of a big book's 35,000
+    // lines to a string cost more than the bytes themselves.
+    std::string out(total, '\0');
+    char* p = out.data();
     const int count = static_cast<int>(lines.size());
     for (int i = 0; i < count; ++i) {
-        const std::string_view l = lines[static_cast<std::size_t>(i)];
+        std::string_view l = lines[static_cast<std::size_t>(i)];
         if (i % kLinesPerPage == 0) {
             if (progress) progress(i + kLinesPerPage, count);
-            out += l.substr(0, 8);
-        } else {
-            out += l;
+            l = l.substr(0, 8);
         }
-        out += "\r\n";
+        std::memcpy(p, l.data(), l.size());
+        p += l.size();
+        *p++ = '\r';
+        *p++ = '\n';
     }
+    out.resize(static_cast<std::size_t>(p - out.data()));
     return out;
 }
 
