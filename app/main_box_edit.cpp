@@ -35,7 +35,7 @@ inline constexpr const char* kFooterCaption = "フッタの編集";
 
 // The row's date: the first ten characters of its caption.
 std::optional<Date> rowDate(const ScoreRow& row) {
-    const QDate d = QDate::fromString(QString::fromStdString(std::string(row.cell(ColDate).substr(0, 10))),
+    const QDate d = QDate::fromString(QString::fromStdString(std::string(row.cellText(ColDate).substr(0, 10))),
                                       QStringLiteral("yyyy/MM/dd"));
     if (!d.isValid()) return std::nullopt;
     return Date{d.year(), d.month(), d.day()};

@@ -56,16 +56,11 @@ void settle() {
     }
 }
 
-// The list row of the newest day (its date caption starts "yyyy/mm/dd").
+// The list row of the newest day (the last such row, as the list shows it).
 int newestRow(const ScoreListModel& m) {
     int best = -1;
-    std::string bestDate;
     for (int r = 0; r < m.rowCount(); ++r) {
-        const std::string date(m.row(r).cell(ColDate).substr(0, 10));
-        if (best < 0 || date >= bestDate) {
-            best = r;
-            bestDate = date;
-        }
+        if (best < 0 || m.row(r).date >= m.row(best).date) best = r;
     }
     return best;
 }

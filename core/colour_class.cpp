@@ -31,9 +31,9 @@ ColourClass averageClass(int total, int games, const ColorSettings& s) {
 
 ColourClass colourClass(int column, const ScoreRow& row, const ColorSettings& s) {
     if (column < 0 || column >= kColumns) return ColourClass::None;
-    const std::string_view text = row.cell(column);
+    const std::string text = row.cellText(column);
     if (isSubtotalColumn(column)) {
-        if (cellNumber(row.cell(column - 1), -1) < 0) return ColourClass::None;
+        if (cellNumber(row.cellText(column - 1), -1) < 0) return ColourClass::None;
         const int v = cellNumber(text, -1);
         return v < 0 ? ColourClass::None : seriesClass(v, s);
     }
@@ -46,7 +46,7 @@ ColourClass colourClass(int column, const ScoreRow& row, const ColorSettings& s)
     if (column == ColTotal) return text.empty() ? ColourClass::None : totalClass(cellNumber(text, 0), s);
     if (column == ColAverage) {
         if (text.empty()) return ColourClass::None;
-        return averageClass(cellNumber(row.cell(ColTotal), 0), cellNumber(row.cell(ColGames), 1), s);
+        return averageClass(cellNumber(row.cellText(ColTotal), 0), cellNumber(row.cellText(ColGames), 1), s);
     }
     return ColourClass::None;
 }

@@ -115,10 +115,10 @@ void addCell(Lines& page, std::string_view tag, std::string_view colour, const V
 void addRow(Lines& page, const ScoreRow& row, bool decimalPoint, const ColorSettings& colours, const Openings& openings) {
     page.add(12, "<tr>");
     for (int column : {ColDate, ColCentre, ColEvent}) {
-        addCell(page, "<td>", {}, [&](std::string& out) { appendEscaped(out, row.cell(column)); });
+        addCell(page, "<td>", {}, [&](std::string& out) { appendEscaped(out, row.cellText(column)); });
     }
     for (int column = gameColumn(0); column <= subtotalColumn(2); ++column) {
-        const int value = cellNumber(row.cell(column), -1);
+        const int value = cellNumber(row.cellText(column), -1);
         if (value == -1) {
             page.add(14, isSubtotalColumn(column) ? "<td align=\"right\">---</td>" : "<td nowrap>---</td>");
             continue;
@@ -126,7 +126,7 @@ void addRow(Lines& page, const ScoreRow& row, bool decimalPoint, const ColorSett
         addCell(page, "<td align=\"right\">", openings.of(colourClass(column, row, colours)),
                 [&](std::string& out) { appendNumber(out, value); });
     }
-    const int total = cellNumber(row.cell(ColTotal), -1);
+    const int total = cellNumber(row.cellText(ColTotal), -1);
     if (total < 0) {
         page.add(14, "<td><br></td>");
         page.add(14, "<td><br></td>");
@@ -135,9 +135,9 @@ void addRow(Lines& page, const ScoreRow& row, bool decimalPoint, const ColorSett
                 [&](std::string& out) { appendNumber(out, total); });
         // The average as the list shows it; the colour comes from total and games.
         const ColourClass average =
-            averageClass(cellNumber(row.cell(ColTotal), 0), cellNumber(row.cell(ColGames), 1), colours);
+            averageClass(cellNumber(row.cellText(ColTotal), 0), cellNumber(row.cellText(ColGames), 1), colours);
         addCell(page, decimalPoint ? "<td align=\"right\">" : "<td nowrap>", openings.of(average),
-                [&](std::string& out) { appendEscaped(out, row.cell(ColAverage)); });
+                [&](std::string& out) { appendEscaped(out, row.cellText(ColAverage)); });
     }
     page.add(12, "</tr>");
 }

@@ -244,19 +244,79 @@ int cellNumber(std::string_view text, int fallback) {
     return negative ? -v : v;
 }
 
-void ScoreRow::assign(std::string_view text, const std::array<std::uint16_t, kColumns>& ends) {
-    text_.assign(text.data(), text.size());
-    start_[0] = 0;
-    std::copy(ends.begin(), ends.end(), start_.begin() + 1);
+std::string ScoreRow::cellText(int column) const {
+    for (const auto& [c, text] : set_) {
+        if (c == column) return text;
+    }
+    if (!fromBook_) return {};
+    const std::string_view centre = std::string_view(names_).substr(0, centreSize_);
+    const std::string_view event = std::string_view(names_).substr(centreSize_);
+    // The longest cell is a name; every other fits in a few characters.
+    char buffer[32];
+    char* p = buffer;
+    switch (column) {
+        case ColDate: {
+            const Date d = Date::fromNumber(date);
+            p = writeSlashed(p, d);
+            if (!week_) break;
+            std::string text(buffer, p);
+            return text + "(" + Texts::get().weekdays[static_cast<std::size_t>(weekday(d))] + ")";
+        }
+        case ColCentre:
+            return std::string(centre);
+        case ColEvent:
+            return std::string(event);
+        case ColTotal:
+            if (totalShown_) p = totalPlain_ ? writeNumber(p, shownTotal_) : writeTotal(p, shownTotal_);
+            break;
+        case ColAverage:
+            if (totalShown_) p = writeAverage(p, shownTotal_, shownGames_, decimalPoint_);
+            break;
+        case ColGames:
+            if (totalShown_) p = writeNumber(p, shownGames_);
+            break;
+        case ColTotalA:
+            p = writeTotal(p, ownTotal_);
+            break;
+        case ColGameA:
+            p = continues_ ? writeText(p, "09") : writeNumber(p, games);
+            break;
+        case ColPage:
+            if (pageMark_ != 0) *p++ = pageMark_;
+            break;
+        case ColPos:
+            p = writeNumber(p, position_);
+            break;
+        case ColSlot:
+            p = writeNumber(p, slot);
+            break;
+        default:
+            if (isGameColumn(column)) {
+                const int i = column - 3 - (column - 3) / 4;
+                p = i < games ? writePadded(p, scores[static_cast<std::size_t>(i)], 3) : writeText(p, "---");
+            } else if (isSubtotalColumn(column)) {
+                const int s = (column - 6) / 4;
+                if (3 * s < games) {
+                    int sub = 0;
+                    for (int i = 3 * s; i < std::min(games, 3 * s + 3); ++i) sub += scores[static_cast<std::size_t>(i)];
+                    p = writePadded(p, sub, 3);
+                } else {
+                    p = writeText(p, "---");
+                }
+            }
+            break;  // TRecord and Reserve1 stay empty
+    }
+    return std::string(buffer, p);
 }
 
 void ScoreRow::setCell(int column, std::string_view text) {
-    const auto c = static_cast<std::size_t>(column);
-    const std::size_t at = start_[c];
-    const std::size_t old = start_[c + 1] - at;
-    text_.replace(at, old, text);
-    const auto shift = static_cast<int>(text.size()) - static_cast<int>(old);
-    for (std::size_t i = c + 1; i < start_.size(); ++i) start_[i] = static_cast<std::uint16_t>(start_[i] + shift);
+    for (auto& [c, t] : set_) {
+        if (c == column) {
+            t = text;
+            return;
+        }
+    }
+    set_.emplace_back(column, std::string(text));
 }
 
 ViewOptions viewOptionsFrom(const SetupSettings& setup, const ChartSettings& chart) {
@@ -508,67 +568,26 @@ ListResult listPass(const ScoreBook& book, const ViewState& state, const ViewOpt
     }
     result.monthSlotCount = std::min(result.monthSlotCount, kMonthSlots);
 
-    // The texts, written once into one buffer and handed to the row whole.
-    std::string buffer;
+    // The cells are made from these when they are shown.
     for (std::size_t k = 0; k < n; ++k) {
         const PageRecord page = book.page(included[k].record);
         ScoreRow& row = rows[k];
         const Totals& t = totals[k];
-        // Names and 22 cells of at most 24 characters each.
-        const std::size_t most = page.centre().size() + page.event().size() + 32 * kColumns;
-        if (buffer.size() < most) buffer.resize(most);
-        char* const base = buffer.data();
-        char* p = base;
-        std::array<std::uint16_t, kColumns> ends{};
-        std::size_t column = 0;
-        const auto endCell = [&] { ends[column++] = static_cast<std::uint16_t>(p - base); };
-
-        const Date d = Date::fromNumber(row.date);
-        p = writeSlashed(p, d);
-        if (o.week) {
-            *p++ = '(';
-            p = writeText(p, texts.weekdays[static_cast<std::size_t>(weekday(d))]);
-            *p++ = ')';
-        }
-        endCell();
-        p = writeText(p, page.centre());
-        endCell();
-        p = writeText(p, page.event());
-        endCell();
-        for (int s = 0; s < 3; ++s) {
-            int sub = 0;
-            for (int i = 3 * s; i < 3 * s + 3; ++i) {
-                if (i < row.games) {
-                    const int v = row.scores[static_cast<std::size_t>(i)];
-                    p = writePadded(p, v, 3);
-                    sub += v;
-                } else {
-                    p = writeText(p, "---");
-                }
-                endCell();
-            }
-            p = 3 * s < row.games ? writePadded(p, sub, 3) : writeText(p, "---");
-            endCell();
-        }
-        if (t.shown) p = t.plain ? writeNumber(p, t.total) : writeTotal(p, t.total);
-        endCell();
-        if (t.shown) p = writeAverage(p, t.total, t.games, o.decimalPoint);
-        endCell();
-        if (t.shown) p = writeNumber(p, t.games);
-        endCell();
-        p = writeTotal(p, t.own);
-        endCell();
-        p = t.continues ? writeText(p, "09") : writeNumber(p, row.games);
-        endCell();
-        if (page.keyLine().size() > 8) *p++ = page.keyLine()[8];
-        endCell();
-        p = writeNumber(p, static_cast<long long>(included[k].record) * kLinesPerPage);
-        endCell();
-        p = writeNumber(p, row.slot);
-        endCell();
-        endCell();  // TRecord and Reserve1 stay empty
-        endCell();
-        row.assign(std::string_view(base, static_cast<std::size_t>(p - base)), ends);
+        row.fromBook_ = true;
+        row.week_ = o.week;
+        row.decimalPoint_ = o.decimalPoint;
+        row.totalShown_ = t.shown;
+        row.totalPlain_ = t.plain;
+        row.continues_ = t.continues;
+        row.ownTotal_ = t.own;
+        row.shownTotal_ = t.total;
+        row.shownGames_ = t.games;
+        if (page.keyLine().size() > 8) row.pageMark_ = page.keyLine()[8];
+        row.position_ = included[k].record * kLinesPerPage;
+        const std::string_view centre = page.centre(), event = page.event();
+        row.centreSize_ = centre.size();
+        row.names_.reserve(centre.size() + event.size());
+        row.names_.append(centre).append(event);
     }
     return result;
 }
@@ -687,7 +706,7 @@ Statistics statisticsPass(const std::vector<ScoreRow>& rows, Date periodEnd, con
             return;
         }
         value = std::to_string(h.value);
-        date = "[ " + std::string(h.row->cell(ColDate).substr(0, 10)) + " ]";
+        date = "[ " + std::string(h.row->cellText(ColDate).substr(0, 10)) + " ]";
         hint = h.row->cellText(ColCentre) + "  " + h.row->cellText(ColEvent) + "|";
     };
     describe(highGame, sum.highGame, sum.highGameDate, sum.highGameHint);

@@ -53,6 +53,8 @@ constexpr bool isGameColumn(int column) { return column >= 3 && column <= 14 && 
 // fallback for anything else, an empty cell among them.
 int cellNumber(std::string_view text, int fallback);
 
+struct ListResult;
+
 // A stored database view: a title and name conditions on centre and event.
 using DatabaseView = DatabaseViewSettings;
 
@@ -82,23 +84,18 @@ struct ViewState {
     const DatabaseView* view = nullptr;  // nullptr: the standard view
 };
 
-// One row of the score list. The 25 column texts lie back to back in one
-// string: a list of 5000 rows stays small enough to build quickly in a
-// fresh process, where every new page of memory costs.
+// One row of the score list: the numbers of a page record and the cells
+// the list shows of them. A cell's text is made when it is asked for: of a
+// lifetime list's 110,000 cells a window shows a few hundred.
 class ScoreRow {
 public:
-    std::string_view cell(int column) const {
-        const auto c = static_cast<std::size_t>(column);
-        return std::string_view(text_).substr(start_[c], start_[c + 1] - start_[c]);
-    }
-    std::string cellText(int column) const { return std::string(cell(column)); }
+    // The column's text: "2026/12/01", " 95", "180.22", "" ...
+    std::string cellText(int column) const;
+    // Sets the cell's text outright, in place of the one made from the
+    // numbers (a row made by hand, not by the list pass).
     void setCell(int column, std::string_view text);
-    // Every cell at once: the texts back to back, ends[c] where cell c ends.
-    // The list pass writes its 110,000 cells so, without a string for each.
-    void assign(std::string_view text, const std::array<std::uint16_t, kColumns>& ends);
-    void reserve(std::size_t bytes) { text_.reserve(bytes); }
 
-    // The same values as numbers, so that the statistics need not parse.
+    // The numbers the statistics and the cells come from.
     int date = 0;  // yyyymmdd
     int page = 0;
     int games = 0;  // GameA
@@ -106,8 +103,21 @@ public:
     int slot = 0;
 
 private:
-    std::string text_;
-    std::array<std::uint16_t, kColumns + 1> start_{};
+    friend ListResult listPass(const ScoreBook&, const ViewState&, const ViewOptions&);
+    bool fromBook_ = false;  // made by the list pass: every cell from the numbers
+    bool week_ = false;
+    bool decimalPoint_ = true;
+    bool totalShown_ = false;  // false: moved on to a later page of its chain
+    bool totalPlain_ = false;  // a chain's total: no leading blank
+    bool continues_ = false;   // GameA "09"
+    char pageMark_ = 0;        // the key line's page character, if any
+    int ownTotal_ = 0;         // TotalA
+    int shownTotal_ = 0;
+    int shownGames_ = 0;
+    int position_ = 0;  // the key line's place in the book
+    std::size_t centreSize_ = 0;
+    std::string names_;  // centre and event, back to back, Shift-JIS
+    std::vector<std::pair<int, std::string>> set_;  // cells set by setCell
 };
 
 struct ListResult {

@@ -91,7 +91,7 @@ protected:
     }
     // The row's caption date as "yyyymmdd".
     std::string rowKey(int r) const {
-        std::string caption(box->scoreListModel()->row(r).cell(ColDate).substr(0, 10));
+        std::string caption(box->scoreListModel()->row(r).cellText(ColDate).substr(0, 10));
         caption.erase(std::remove(caption.begin(), caption.end(), '/'), caption.end());
         return caption;
     }

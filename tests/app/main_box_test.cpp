@@ -1206,7 +1206,7 @@ TEST_F(MainBoxTest, HTMLActionExportsTheShownListAndTheCharts) {
     for (const QString& line : text.split(q("\r\n"))) {
         if (line.startsWith(q("              <td>2026/"))) dates << line.mid(18, 10);
     }
-    EXPECT_EQ(dates, (QStringList{fromCp932(m->row(0).cell(ColDate)), fromCp932(m->row(2).cell(ColDate))}));
+    EXPECT_EQ(dates, (QStringList{fromCp932(m->row(0).cellText(ColDate)), fromCp932(m->row(2).cellText(ColDate))}));
 
     // The charts as the chart layer draws them at the chosen sizes.
     const QImage point(test::qpath(dir / "out" / "point.bmp"));
@@ -1268,7 +1268,7 @@ TEST_F(MainBoxTest, CSVActionSavesTheListedOrSelectedRows) {
         }
         return out;
     };
-    auto listed = [&](int r) { return fromCp932(m->row(r).cell(ColDate)).toStdString() + " " + std::to_string(m->row(r).page); };
+    auto listed = [&](int r) { return fromCp932(m->row(r).cellText(ColDate)).toStdString() + " " + std::to_string(m->row(r).page); };
 
     // Every listed row, in the list's order.
     files.save = test::qpath(dir / "out" / "all.csv");

@@ -281,7 +281,7 @@ TEST(HtmlPage, ColourTagsAtTheThresholds) {
                 break;
         }
         std::vector<ScoreRow> rows{row(c.cells)};
-        if (rows[0].cell(ColTotal).empty()) rows[0].setCell(ColTotal, "   0");
+        if (rows[0].cellText(ColTotal).empty()) rows[0].setCell(ColTotal, "   0");
         source.rows = &rows;
         const std::vector<std::string> lines = rowLines(htmlPage(source));
         // The row's lines: <tr>, three texts, twelve cells, total, average.

@@ -197,7 +197,7 @@ TEST(Rows, ColumnsOfAPage) {
                                             "  7", "100", "407", "120", "130", "---", "250", "1142", "142.75",
                                             "8", "1142", "8", "1", "0", "0", "", ""};
     std::vector<std::string> all;
-    for (int c = 0; c < kColumns; ++c) all.push_back(cp932ToUtf8(list.rows[0].cell(c)));
+    for (int c = 0; c < kColumns; ++c) all.push_back(cp932ToUtf8(list.rows[0].cellText(c)));
     EXPECT_EQ(all, expected);
 }
 
@@ -245,7 +245,7 @@ TEST(Rows, EveryTextOfTheListInEachMode) {
         std::vector<std::string> rows;
         for (const ScoreRow& row : list.rows) {
             std::string text;
-            for (int col = 0; col < kColumns; ++col) text += (col ? "|" : "") + cp932ToUtf8(row.cell(col));
+            for (int col = 0; col < kColumns; ++col) text += (col ? "|" : "") + cp932ToUtf8(row.cellText(col));
             rows.push_back(text);
         }
         EXPECT_EQ(rows, c.rows) << c.what;
