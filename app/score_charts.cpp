@@ -300,6 +300,10 @@ QString ScoreCharts::averageDescription() const {
 void ScoreCharts::fill(const Statistics& stats, bool pointStep, bool avgMonthly, Date today) {
     chartData_ = fillCharts(stats, pointStep, avgMonthly, today);
     const ChartData& d = chartData_;
+    // Every line of the average chart names the same months.
+    std::vector<QString> labels;
+    labels.reserve(d.labels.size());
+    for (const std::string& label : d.labels) labels.push_back(fromCp932(label));
     pointChart_->beginUpdate();
     avgChart_->beginUpdate();
     for (int k = 0; k < kCategories; ++k) {
@@ -314,7 +318,7 @@ void ScoreCharts::fill(const Statistics& stats, bool pointStep, bool avgMonthly,
         std::vector<ChartPoint> line;
         line.reserve(d.labels.size());
         for (std::size_t s = 0; s < d.labels.size(); ++s) {
-            ChartPoint p{static_cast<double>(s), std::nullopt, fromCp932(d.labels[s])};
+            ChartPoint p{static_cast<double>(s), std::nullopt, labels[s]};
             if (d.averages[kk][s]) p.y = *d.averages[kk][s];
             line.push_back(p);
         }
@@ -322,7 +326,7 @@ void ScoreCharts::fill(const Statistics& stats, bool pointStep, bool avgMonthly,
     }
     std::vector<ChartPoint> counts;
     for (std::size_t s = 0; s < d.counts.size(); ++s) {
-        ChartPoint p{static_cast<double>(s), std::nullopt, fromCp932(d.labels[s])};
+        ChartPoint p{static_cast<double>(s), std::nullopt, labels[s]};
         if (d.counts[s]) p.y = *d.counts[s];
         counts.push_back(p);
     }
