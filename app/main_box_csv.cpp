@@ -28,7 +28,7 @@ constexpr const char* kUnnamedCsv = "スコア一覧";
 std::string TMainBox::csvText() const {
     const std::vector<int> rows = selectedOrAllRows();
     std::vector<int> positions;
-    for (int r : rows) positions.push_back(cellNumber(model_->row(r).cellText(ColPos), -1));
+    for (int r : rows) positions.push_back(model_->row(r).cellNumber(ColPos, -1));
     return csvExport(document_->book(), positions);
 }
 

@@ -67,7 +67,7 @@ int exportCommand(const std::vector<std::string>& args) {
         for (std::size_t i = 0; i < v.list.rows.size(); ++i) rows.push_back(static_cast<int>(i));
     }
     std::vector<int> positions;
-    for (int r : rows) positions.push_back(cellNumber(v.list.rows[static_cast<std::size_t>(r)].cellText(ColPos), -1));
+    for (int r : rows) positions.push_back(v.list.rows[static_cast<std::size_t>(r)].cellNumber(ColPos, -1));
     const std::string bytes = csvExport(v.book, positions);
     const bool written = output ? writeWholeFile(pathFromUtf8(*output), bytes) : writeOut(bytes);
     if (!written) {

@@ -31,22 +31,21 @@ ColourClass averageClass(int total, int games, const ColorSettings& s) {
 
 ColourClass colourClass(int column, const ScoreRow& row, const ColorSettings& s) {
     if (column < 0 || column >= kColumns) return ColourClass::None;
-    const std::string text = row.cellText(column);
     if (isSubtotalColumn(column)) {
-        if (cellNumber(row.cellText(column - 1), -1) < 0) return ColourClass::None;
-        const int v = cellNumber(text, -1);
+        if (row.cellNumber(column - 1, -1) < 0) return ColourClass::None;
+        const int v = row.cellNumber(column, -1);
         return v < 0 ? ColourClass::None : seriesClass(v, s);
     }
     if (isGameColumn(column)) {
-        const int v = cellNumber(text, -1);
+        const int v = row.cellNumber(column, -1);
         return v < 0 ? ColourClass::None : gameClass(v, s);
     }
     // A page whose total moved to a later page of its chain shows no total
     // and no average: there is nothing to colour.
-    if (column == ColTotal) return text.empty() ? ColourClass::None : totalClass(cellNumber(text, 0), s);
+    if (column == ColTotal) return row.cellEmpty(ColTotal) ? ColourClass::None : totalClass(row.cellNumber(ColTotal, 0), s);
     if (column == ColAverage) {
-        if (text.empty()) return ColourClass::None;
-        return averageClass(cellNumber(row.cellText(ColTotal), 0), cellNumber(row.cellText(ColGames), 1), s);
+        if (row.cellEmpty(ColAverage)) return ColourClass::None;
+        return averageClass(row.cellNumber(ColTotal, 0), row.cellNumber(ColGames, 1), s);
     }
     return ColourClass::None;
 }

@@ -118,7 +118,7 @@ void addRow(Lines& page, const ScoreRow& row, bool decimalPoint, const ColorSett
         addCell(page, "<td>", {}, [&](std::string& out) { appendEscaped(out, row.cellText(column)); });
     }
     for (int column = gameColumn(0); column <= subtotalColumn(2); ++column) {
-        const int value = cellNumber(row.cellText(column), -1);
+        const int value = row.cellNumber(column, -1);
         if (value == -1) {
             page.add(14, isSubtotalColumn(column) ? "<td align=\"right\">---</td>" : "<td nowrap>---</td>");
             continue;
@@ -126,7 +126,7 @@ void addRow(Lines& page, const ScoreRow& row, bool decimalPoint, const ColorSett
         addCell(page, "<td align=\"right\">", openings.of(colourClass(column, row, colours)),
                 [&](std::string& out) { appendNumber(out, value); });
     }
-    const int total = cellNumber(row.cellText(ColTotal), -1);
+    const int total = row.cellNumber(ColTotal, -1);
     if (total < 0) {
         page.add(14, "<td><br></td>");
         page.add(14, "<td><br></td>");
@@ -135,7 +135,7 @@ void addRow(Lines& page, const ScoreRow& row, bool decimalPoint, const ColorSett
                 [&](std::string& out) { appendNumber(out, total); });
         // The average as the list shows it; the colour comes from total and games.
         const ColourClass average =
-            averageClass(cellNumber(row.cellText(ColTotal), 0), cellNumber(row.cellText(ColGames), 1), colours);
+            averageClass(row.cellNumber(ColTotal, 0), row.cellNumber(ColGames, 1), colours);
         addCell(page, decimalPoint ? "<td align=\"right\">" : "<td nowrap>", openings.of(average),
                 [&](std::string& out) { appendEscaped(out, row.cellText(ColAverage)); });
     }

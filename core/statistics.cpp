@@ -244,10 +244,56 @@ int cellNumber(std::string_view text, int fallback) {
     return negative ? -v : v;
 }
 
-std::string ScoreRow::cellText(int column) const {
+const std::string* ScoreRow::setText(int column) const {
     for (const auto& [c, text] : set_) {
-        if (c == column) return text;
+        if (c == column) return &text;
     }
+    return nullptr;
+}
+
+int ScoreRow::cellNumber(int column, int fallback) const {
+    if (set_.empty() && fromBook_) {
+        if (isGameColumn(column)) {
+            const int i = column - 3 - (column - 3) / 4;
+            return i < games ? scores[static_cast<std::size_t>(i)] : fallback;
+        }
+        if (isSubtotalColumn(column)) {
+            const int s = (column - 6) / 4;
+            if (3 * s >= games) return fallback;
+            int sub = 0;
+            for (int i = 3 * s; i < std::min(games, 3 * s + 3); ++i) sub += scores[static_cast<std::size_t>(i)];
+            return sub;
+        }
+        switch (column) {
+            case ColTotal:
+                return totalShown_ ? shownTotal_ : fallback;
+            case ColGames:
+                return totalShown_ ? shownGames_ : fallback;
+            case ColTotalA:
+                return ownTotal_;
+            case ColGameA:
+                return continues_ ? 9 : games;
+            case ColPos:
+                return position_;
+            case ColSlot:
+                return slot;
+            default:
+                break;
+        }
+    }
+    return pinzo::cellNumber(cellText(column), fallback);
+}
+
+bool ScoreRow::cellEmpty(int column) const {
+    if (set_.empty() && fromBook_) {
+        if (column == ColTotal || column == ColGames) return !totalShown_;
+        if (column == ColAverage) return !totalShown_ || shownGames_ <= 0;
+    }
+    return cellText(column).empty();
+}
+
+std::string ScoreRow::cellText(int column) const {
+    if (const std::string* text = setText(column)) return *text;
     if (!fromBook_) return {};
     const std::string_view centre = std::string_view(names_).substr(0, centreSize_);
     const std::string_view event = std::string_view(names_).substr(centreSize_);

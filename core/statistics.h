@@ -94,6 +94,10 @@ public:
     // Sets the cell's text outright, in place of the one made from the
     // numbers (a row made by hand, not by the list pass).
     void setCell(int column, std::string_view text);
+    // What cellNumber() reads in the cell, and whether it is empty, without
+    // making its text where the numbers say it.
+    int cellNumber(int column, int fallback) const;
+    bool cellEmpty(int column) const;
 
     // The numbers the statistics and the cells come from.
     int date = 0;  // yyyymmdd
@@ -118,6 +122,7 @@ private:
     std::size_t centreSize_ = 0;
     std::string names_;  // centre and event, back to back, Shift-JIS
     std::vector<std::pair<int, std::string>> set_;  // cells set by setCell
+    const std::string* setText(int column) const;
 };
 
 struct ListResult {

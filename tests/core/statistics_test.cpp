@@ -245,7 +245,12 @@ TEST(Rows, EveryTextOfTheListInEachMode) {
         std::vector<std::string> rows;
         for (const ScoreRow& row : list.rows) {
             std::string text;
-            for (int col = 0; col < kColumns; ++col) text += (col ? "|" : "") + cp932ToUtf8(row.cellText(col));
+            for (int col = 0; col < kColumns; ++col) {
+                text += (col ? "|" : "") + cp932ToUtf8(row.cellText(col));
+                // The readers that take numbers from the row see what the text says.
+                EXPECT_EQ(row.cellNumber(col, -7), cellNumber(row.cellText(col), -7)) << c.what << " column " << col;
+                EXPECT_EQ(row.cellEmpty(col), row.cellText(col).empty()) << c.what << " column " << col;
+            }
             rows.push_back(text);
         }
         EXPECT_EQ(rows, c.rows) << c.what;
