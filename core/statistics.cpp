@@ -244,6 +244,20 @@ int cellNumber(std::string_view text, int fallback) {
     return negative ? -v : v;
 }
 
+namespace {
+
+// Game i (0..8) of a game column; the series t (0..2) of a subtotal column.
+int gameOfColumn(int column) { return column - 3 - (column - 3) / 4; }
+int seriesOfColumn(int column) { return (column - 6) / 4; }
+
+}  // namespace
+
+int ScoreRow::seriesTotal(int t) const {
+    int sub = 0;
+    for (int i = 3 * t; i < std::min(games, 3 * t + 3); ++i) sub += scores[static_cast<std::size_t>(i)];
+    return sub;
+}
+
 const std::string* ScoreRow::setText(int column) const {
     for (const auto& [c, text] : set_) {
         if (c == column) return &text;
@@ -254,15 +268,12 @@ const std::string* ScoreRow::setText(int column) const {
 int ScoreRow::cellNumber(int column, int fallback) const {
     if (set_.empty() && fromBook_) {
         if (isGameColumn(column)) {
-            const int i = column - 3 - (column - 3) / 4;
+            const int i = gameOfColumn(column);
             return i < games ? scores[static_cast<std::size_t>(i)] : fallback;
         }
         if (isSubtotalColumn(column)) {
-            const int s = (column - 6) / 4;
-            if (3 * s >= games) return fallback;
-            int sub = 0;
-            for (int i = 3 * s; i < std::min(games, 3 * s + 3); ++i) sub += scores[static_cast<std::size_t>(i)];
-            return sub;
+            const int t = seriesOfColumn(column);
+            return 3 * t < games ? seriesTotal(t) : fallback;
         }
         switch (column) {
             case ColTotal:
@@ -338,17 +349,11 @@ std::string ScoreRow::cellText(int column) const {
             break;
         default:
             if (isGameColumn(column)) {
-                const int i = column - 3 - (column - 3) / 4;
+                const int i = gameOfColumn(column);
                 p = i < games ? writePadded(p, scores[static_cast<std::size_t>(i)], 3) : writeText(p, "---");
             } else if (isSubtotalColumn(column)) {
-                const int s = (column - 6) / 4;
-                if (3 * s < games) {
-                    int sub = 0;
-                    for (int i = 3 * s; i < std::min(games, 3 * s + 3); ++i) sub += scores[static_cast<std::size_t>(i)];
-                    p = writePadded(p, sub, 3);
-                } else {
-                    p = writeText(p, "---");
-                }
+                const int t = seriesOfColumn(column);
+                p = 3 * t < games ? writePadded(p, seriesTotal(t), 3) : writeText(p, "---");
             }
             break;  // TRecord and Reserve1 stay empty
     }

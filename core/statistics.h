@@ -123,6 +123,7 @@ private:
     std::string names_;  // centre and event, back to back, Shift-JIS
     std::vector<std::pair<int, std::string>> set_;  // cells set by setCell
     const std::string* setText(int column) const;
+    int seriesTotal(int t) const;  // games 3t+1 to 3t+3 that were played
 };
 
 struct ListResult {
