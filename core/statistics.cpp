@@ -339,7 +339,7 @@ std::string ScoreRow::cellText(int column) const {
             p = continues_ ? writeText(p, "09") : writeNumber(p, games);
             break;
         case ColPage:
-            if (pageMark_ != 0) *p++ = pageMark_;
+            if (hasPageMark_) *p++ = pageMark_;
             break;
         case ColPos:
             p = writeNumber(p, position_);
@@ -633,7 +633,10 @@ ListResult listPass(const ScoreBook& book, const ViewState& state, const ViewOpt
         row.ownTotal_ = t.own;
         row.shownTotal_ = t.total;
         row.shownGames_ = t.games;
-        if (page.keyLine().size() > 8) row.pageMark_ = page.keyLine()[8];
+        if (page.keyLine().size() > 8) {
+            row.hasPageMark_ = true;
+            row.pageMark_ = page.keyLine()[8];
+        }
         row.position_ = included[k].record * kLinesPerPage;
         const std::string_view centre = page.centre(), event = page.event();
         row.centreSize_ = centre.size();

@@ -114,7 +114,8 @@ private:
     bool totalShown_ = false;  // false: moved on to a later page of its chain
     bool totalPlain_ = false;  // a chain's total: no leading blank
     bool continues_ = false;   // GameA "09"
-    char pageMark_ = 0;        // the key line's page character, if any
+    bool hasPageMark_ = false;
+    char pageMark_ = 0;  // the key line's page character
     int ownTotal_ = 0;         // TotalA
     int shownTotal_ = 0;
     int shownGames_ = 0;
