@@ -447,7 +447,7 @@ std::string scoreFileBytes(const ScoreBook& book, const std::function<void(int, 
             if (progress) progress(i + kLinesPerPage, count);
             l = l.substr(0, 8);
         }
-        std::memcpy(p, l.data(), l.size());
+        if (!l.empty()) std::memcpy(p, l.data(), l.size());  // an empty line may have no data at all
         p += l.size();
         *p++ = '\r';
         *p++ = '\n';

@@ -469,7 +469,6 @@ std::vector<bool> filterFlags(const ScoreBook& book, const DatabaseView* view) {
 }
 
 ListResult listPass(const ScoreBook& book, const ViewState& state, const ViewOptions& o) {
-    const Texts& texts = Texts::get();
     ListResult result;
     periodOf(state, o, result.start, result.end);
 
