@@ -1,5 +1,7 @@
 #include "core/csv_text.h"
 
+#include <cstring>
+
 namespace pinzo {
 
 std::string csvField(std::string_view text) {
@@ -31,51 +33,53 @@ CsvTable parseCsv(std::string_view text) {
     std::size_t i = 0;
     int line = 1;
     const std::size_t n = text.size();
-    // A line end: CR LF, LF or a lone CR. Returns its length at i, 0 if none.
-    auto lineEnd = [&](std::size_t at) -> std::size_t {
-        if (at >= n) return 0;
-        if (text[at] == '\n') return 1;
-        if (text[at] == '\r') return at + 1 < n && text[at + 1] == '\n' ? 2 : 1;
-        return 0;
-    };
+    const char* const t = text.data();
+    std::string undone;  // a quoted field with doubled quotes, as it reads
     std::size_t width = 0;  // fields in the last record: rows tend to have the same number
     while (i < n) {
         CsvRecord record;
         record.line = line;
         record.fields.reserve(width);
         for (;;) {
-            std::string field;
-            if (i < n && text[i] == '"') {
+            std::string_view field;
+            if (i < n && t[i] == '"') {
                 const int opened = line;
-                ++i;
+                const std::size_t start = ++i;
+                bool doubled = false;
                 for (;;) {
-                    if (i >= n) {
+                    const void* q = std::memchr(t + i, '"', n - i);
+                    if (!q) {
                         table.faultLine = opened;
                         table.fault = csv_text::kOpenQuote;
                         return table;
                     }
-                    if (text[i] == '"') {
-                        if (i + 1 < n && text[i + 1] == '"') {
-                            field += '"';
-                            i += 2;
-                            continue;
-                        }
-                        ++i;
-                        break;
-                    }
-                    if (const std::size_t e = lineEnd(i)) {
-                        ++line;
-                        field.append(text.substr(i, e));
-                        i += e;
+                    i = static_cast<std::size_t>(static_cast<const char*>(q) - t);
+                    if (i + 1 < n && t[i + 1] == '"') {
+                        doubled = true;
+                        i += 2;
                         continue;
                     }
-                    // The run up to the next quote or line end in one append.
-                    std::size_t stop = i;
-                    while (stop < n && text[stop] != '"' && text[stop] != '\r' && text[stop] != '\n') ++stop;
-                    field.append(text.substr(i, stop - i));
-                    i = stop;
+                    break;
                 }
-                if (i < n && text[i] != ',' && !lineEnd(i)) {
+                // The lines the field spans: CR LF, LF or a lone CR each end one.
+                const std::string_view inside = text.substr(start, i - start);
+                for (std::size_t k = 0; k < inside.size(); ++k) {
+                    if (inside[k] == '\n' || (inside[k] == '\r' && (k + 1 == inside.size() || inside[k + 1] != '\n'))) {
+                        ++line;
+                    }
+                }
+                if (doubled) {
+                    undone.clear();
+                    for (std::size_t k = 0; k < inside.size(); ++k) {
+                        undone += inside[k];
+                        if (inside[k] == '"') ++k;
+                    }
+                    field = table.unquoted.keep(undone);
+                } else {
+                    field = inside;
+                }
+                ++i;
+                if (i < n && t[i] != ',' && t[i] != '\r' && t[i] != '\n') {
                     table.faultLine = line;
                     table.fault = csv_text::kAfterQuote;
                     return table;
@@ -83,19 +87,20 @@ CsvTable parseCsv(std::string_view text) {
             } else {
                 // An unquoted field is taken as it stands, a stray quote too.
                 std::size_t stop = i;
-                while (stop < n && text[stop] != ',' && text[stop] != '\r' && text[stop] != '\n') ++stop;
-                field.assign(text.substr(i, stop - i));
+                while (stop < n && t[stop] != ',' && t[stop] != '\r' && t[stop] != '\n') ++stop;
+                field = text.substr(i, stop - i);
                 i = stop;
             }
-            record.fields.push_back(std::move(field));
-            if (i < n && text[i] == ',') {
+            record.fields.push_back(field);
+            if (i < n && t[i] == ',') {
                 ++i;
                 continue;
             }
             break;
         }
-        if (const std::size_t e = lineEnd(i)) {
-            i += e;
+        if (i < n) {
+            // The record's end: CR LF, LF or a lone CR.
+            i += t[i] == '\r' && i + 1 < n && t[i + 1] == '\n' ? 2 : 1;
             ++line;
         }
         width = record.fields.size();

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text_arena.h"
+
 namespace pinzo {
 
 namespace csv_text {
@@ -23,11 +25,15 @@ std::string csvRecord(const std::vector<std::string>& fields);
 
 struct CsvRecord {
     int line = 0;  // the line of the file where the record starts, from 1
-    std::vector<std::string> fields;
+    // Views of the text read, or of the table's own store for a field whose
+    // doubled quotes were undone.
+    std::vector<std::string_view> fields;
 };
 
+// Valid while the text it was read from lives.
 struct CsvTable {
     std::vector<CsvRecord> records;
+    TextArena unquoted;
     // A fault stops the reading: the line where it lies and its text.
     int faultLine = 0;
     std::string fault;
@@ -36,5 +42,7 @@ struct CsvTable {
 
 // Every record of the text; a line that ends the text adds no empty record.
 CsvTable parseCsv(std::string_view text);
+// The table would outlive the text it views.
+CsvTable parseCsv(std::string&& text) = delete;
 
 }  // namespace pinzo

@@ -226,9 +226,10 @@ void DayPages::load() {
             page.games[static_cast<std::size_t>(i)] = v < kMinGame || v > kMaxGame ? 0 : v;
         }
         page.continues = filled < kPages - 1 && scoreContinues(line);
-        page.memo.clear();
-        for (int m = 0; m < kMemoLines; ++m) page.memo.emplace_back(record.memo(m));
-        dropTrailingEmpty(page.memo);
+        int lines = kMemoLines;
+        while (lines > 0 && record.memo(lines - 1).empty()) --lines;
+        page.memo.resize(static_cast<std::size_t>(lines));
+        for (int m = 0; m < lines; ++m) page.memo[static_cast<std::size_t>(m)].assign(record.memo(m));
         ++filled;
     }
     loadedPages_ = filled;
@@ -278,6 +279,23 @@ void DayPages::recalculateChains() {
 }
 
 Refusal DayPages::setGame(int p, int i, std::string_view text) {
+    if (Refusal r = enterGame(p, i, text)) return r;
+    recalculatePage(p);
+    recalculateChains();
+    return {};
+}
+
+Refusal DayPages::setGames(int p, std::span<const std::string_view> texts) {
+    Refusal refused;
+    for (std::size_t i = 0; i < texts.size() && !refused; ++i) {
+        if (!texts[i].empty()) refused = enterGame(p, static_cast<int>(i), texts[i]);
+    }
+    recalculatePage(p);
+    recalculateChains();
+    return refused;
+}
+
+Refusal DayPages::enterGame(int p, int i, std::string_view text) {
     DayPage& page = pages_.at(static_cast<std::size_t>(p));
     const auto at = static_cast<std::size_t>(i);
     if (!text.empty()) {
@@ -294,42 +312,65 @@ Refusal DayPages::setGame(int p, int i, std::string_view text) {
         if (laterGames) return {day_pages_text::kCannotEmpty};
         page.games.at(at) = kNoGame;
     }
-    recalculatePage(p);
-    recalculateChains();
     return {};
 }
 
 namespace {
-std::string enteredName(std::string_view name) {
-    std::string text = withoutLineBreaks(name);
-    if (blankName(text)) return std::string();
-    return cutBytes(text, kNameBytes);
+bool hasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+// Into the page's own string, whose memory is kept.
+void enterName(std::string& to, std::string_view name) {
+    std::string text;
+    if (hasLineBreak(name)) {
+        text = withoutLineBreaks(name);
+        name = text;
+    }
+    if (blankName(name)) {
+        to.clear();
+    } else {
+        to.assign(cutView(name, kNameBytes));
+    }
 }
 }  // namespace
 
-void DayPages::setCentre(int p, std::string_view name) {
-    pages_.at(static_cast<std::size_t>(p)).centre = enteredName(name);
-}
+void DayPages::setCentre(int p, std::string_view name) { enterName(pages_.at(static_cast<std::size_t>(p)).centre, name); }
 
-void DayPages::setEvent(int p, std::string_view name) {
-    pages_.at(static_cast<std::size_t>(p)).event = enteredName(name);
-}
+void DayPages::setEvent(int p, std::string_view name) { enterName(pages_.at(static_cast<std::size_t>(p)).event, name); }
 
 Refusal DayPages::setMemo(int p, const std::vector<std::string>& lines) {
-    std::vector<std::string> memo;
-    for (const std::string& line : lines) {
-        std::string rest = withoutLineBreaks(line);
+    const std::vector<std::string_view> views(lines.begin(), lines.end());
+    return setMemo(p, views);
+}
+
+Refusal DayPages::setMemo(int p, std::span<const std::string_view> lines) {
+    std::size_t count = 0;
+    const auto add = [&](std::string_view text) {
+        if (count < memoWork_.size()) {
+            memoWork_[count].assign(text);
+        } else {
+            memoWork_.emplace_back(text);
+        }
+        ++count;
+    };
+    std::string joined;
+    for (std::string_view rest : lines) {
+        if (hasLineBreak(rest)) {
+            joined = withoutLineBreaks(rest);
+            rest = joined;
+        }
         // A line the file could not hold goes on on the next line.
         while (rest.size() > kNameBytes) {
-            std::string head = cutBytes(rest, kNameBytes);
-            rest.erase(0, head.size());
-            memo.push_back(std::move(head));
+            const std::string_view head = cutView(rest, kNameBytes);
+            add(head);
+            rest.remove_prefix(head.size());
         }
-        memo.push_back(std::move(rest));
+        add(rest);
     }
-    dropTrailingEmpty(memo);
-    if (memo.size() > static_cast<std::size_t>(kMemoLines)) return {day_pages_text::kMemoTooLong};
-    pages_.at(static_cast<std::size_t>(p)).memo = std::move(memo);
+    while (count > 0 && memoWork_[count - 1].empty()) --count;
+    if (count > static_cast<std::size_t>(kMemoLines)) return {day_pages_text::kMemoTooLong};
+    std::vector<std::string>& memo = pages_.at(static_cast<std::size_t>(p)).memo;
+    memo.resize(count);
+    for (std::size_t k = 0; k < count; ++k) memo[k].swap(memoWork_[k]);
     return {};
 }
 
@@ -454,20 +495,27 @@ SaveResult DayPages::save() {
 }
 
 std::optional<SaveResult> DayPages::appendPages() {
-    const std::string key = dateKey(date_);
+    NewPage& np = newPage_;
+    np.date = dateKey(date_);
     int appended = 0;
     for (int p = 0; p < kPages; ++p) {
         const DayPage& pg = pages_[static_cast<std::size_t>(p)];
         if (!pg.hasFirstGame()) break;
-        NewPage np;
-        np.date = key;
         np.pageNumber = p + 1;
         np.centre = pg.centre;
         np.event = pg.event;
+        np.scoreLine.clear();
         for (int v : pg.games) {
             if (v == kNoGame) continue;
             if (!np.scoreLine.empty()) np.scoreLine += ',';
-            np.scoreLine += threeColumn(v);
+            if (v < 0 || v > 999) {
+                np.scoreLine += threeColumn(v);
+                continue;
+            }
+            // threeColumn's form without its temporary string.
+            const char column[3] = {v >= 100 ? static_cast<char>('0' + v / 100) : ' ',
+                                    v >= 10 ? static_cast<char>('0' + v / 10 % 10) : ' ', static_cast<char>('0' + v % 10)};
+            np.scoreLine.append(column, 3);
         }
         if (pg.continues) np.scoreLine += ',';
         np.memos = pg.memo;

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -151,6 +152,9 @@ public:
     // The text of a score cell left by the user: refused out of order, out
     // of 0..300, or emptied while later games remain.
     Refusal setGame(int p, int i, std::string_view text);
+    // setGame for each text in order that is not empty, from game 0 on;
+    // the first refusal stops it. The totals are worked out once.
+    Refusal setGames(int p, std::span<const std::string_view> texts);
     // Line breaks are dropped, a name of blanks becomes empty, and the name
     // is cut to 72 bytes as the score file keeps it.
     void setCentre(int p, std::string_view name);
@@ -158,6 +162,7 @@ public:
     // Lines longer than 72 bytes go on on the next line; refused above
     // eight lines, keeping the previous memo.
     Refusal setMemo(int p, const std::vector<std::string>& lines);
+    Refusal setMemo(int p, std::span<const std::string_view> lines);
     // False when the flag cannot change there (page 5, or not nine games).
     bool setContinues(int p, bool on);
 
@@ -202,6 +207,8 @@ public:
 
 private:
     void recalculate();
+    // setGame's rules and the new value, without the totals.
+    Refusal enterGame(int p, int i, std::string_view text);
     void recalculatePage(int p);
     void recalculateChains();
     void findPosition();
@@ -217,6 +224,9 @@ private:
     bool remainderForm_ = false;
     bool changed_ = false;
     std::vector<std::string> fixedMemo_;
+    // Reused from call to call: a day's save builds its pages here.
+    std::vector<std::string> memoWork_;
+    NewPage newPage_;
 };
 
 }  // namespace pinzo

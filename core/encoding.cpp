@@ -263,6 +263,14 @@ void Utf8Check::feed(std::string_view chunk) {
     }
     while ((i = skipAscii(p, i, end)) < end) {
         nonAscii_ = true;
+        // Runs of kana and kanji: three bytes from a lead that admits any
+        // continuation bytes (not E0, whose short forms are overlong, nor
+        // ED, whose upper half are surrogates).
+        while (i + 3 <= end && p[i] >= 0xE1 && p[i] != 0xED && p[i] <= 0xEF && (p[i + 1] & 0xC0) == 0x80 &&
+               (p[i + 2] & 0xC0) == 0x80) {
+            i += 3;
+        }
+        if (i >= end || p[i] < 0x80) continue;
         const std::size_t start = i;
         if (nextCodePoint(chunk.substr(0, end), i, cp)) continue;
         const std::string_view tail = chunk.substr(start, end - start);

@@ -124,6 +124,10 @@ public:
     void assign(std::vector<std::string_view> lines, TextArena text, DateIndex index);
     // The same from lines held elsewhere; they are copied into the book.
     void assign(const std::vector<std::string>& lines, DateIndex index);
+    // The given page records of another book, their lines copied, with an
+    // empty date index. The memory of the book's store is kept from call to
+    // call: the CSV import makes a book of one day for thousands of days.
+    void assignPages(const ScoreBook& from, std::span<const int> records);
 
 private:
     // Removed lines stay in the store until the book is cleared or read

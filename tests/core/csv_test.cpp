@@ -77,7 +77,7 @@ TEST(CsvText, ReadsWhatSpreadsheetsWrite) {
         Rows rows;
         std::vector<int> lines;
         for (const CsvRecord& r : t.records) {
-            rows.push_back(r.fields);
+            rows.emplace_back(r.fields.begin(), r.fields.end());
             lines.push_back(r.line);
         }
         EXPECT_EQ(rows, c.rows) << c.name;
@@ -104,10 +104,11 @@ TEST(CsvText, FaultsNameTheirLine) {
 
 TEST(CsvText, WrittenRecordsReadBackUnchanged) {
     const std::vector<std::string> fields = {"", ",", "\"\"", "a\r\nb", "x\ny", "末尾 ", "\"q\",r"};
-    const CsvTable t = parseCsv(csvRecord(fields) + csvRecord({"next"}));
+    const std::string text = csvRecord(fields) + csvRecord({"next"});
+    const CsvTable t = parseCsv(text);
     ASSERT_TRUE(t.ok());
     ASSERT_EQ(t.records.size(), 2u);
-    EXPECT_EQ(t.records[0].fields, fields);
+    EXPECT_EQ(std::vector<std::string>(t.records[0].fields.begin(), t.records[0].fields.end()), fields);
     EXPECT_EQ(t.records[1].line, 4);
 }
 

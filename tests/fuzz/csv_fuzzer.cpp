@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const pinzo::CsvTable table = pinzo::parseCsv(bytes);
     if (table.ok()) {
         std::string written;
-        for (const pinzo::CsvRecord& r : table.records) written += pinzo::csvRecord(r.fields);
+        for (const pinzo::CsvRecord& r : table.records) written += pinzo::csvRecord({r.fields.begin(), r.fields.end()});
         const pinzo::CsvTable again = pinzo::parseCsv(written);
         check(again.ok() && again.records.size() == table.records.size());
         for (std::size_t i = 0; i < table.records.size(); ++i) {
