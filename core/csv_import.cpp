@@ -40,6 +40,7 @@ struct PageInput {
 struct ImportStore {
     TextArena text;
     std::vector<std::string_view> memoLines;
+    std::string bytes;  // a line while it is converted
     std::span<const std::string_view> memo(const PageInput& in) const {
         return std::span<const std::string_view>(memoLines).subspan(in.memoFirst, in.memoCount);
     }
@@ -110,33 +111,40 @@ std::optional<Date> parseDate(std::string_view s, std::string& fault) {
 // text mode, a line break ends the line. Every other character the book may
 // hold, and the export writes, comes back.
 bool hasControlCharacter(std::string_view text) {
-    return text.find_first_of("\x1a\r\n") != std::string_view::npos;
+    // A loop: find_first_of searches its set once for every character.
+    for (char c : text) {
+        if (c == '\x1a' || c == '\r' || c == '\n') return true;
+    }
+    return false;
 }
 
-// A field in Shift-JIS, refused when it has no such form or holds a
-// control character.
-std::optional<std::string> shiftJisOf(std::string_view field, std::string& fault) {
-    auto bytes = utf8ToCp932(field);
-    if (!bytes) {
+// Where the first CR or LF stands, npos when none does.
+std::size_t lineBreakAt(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') return i;
+    }
+    return std::string_view::npos;
+}
+
+// A field in Shift-JIS into bytes, refused when it has no such form or
+// holds a control character.
+bool shiftJisOf(std::string_view field, std::string& bytes, std::string& fault) {
+    bytes.clear();
+    if (!appendCp932(field, bytes)) {
         fault = kNotShiftJis;
-        return std::nullopt;
+        return false;
     }
-    if (hasControlCharacter(*bytes)) {
+    if (hasControlCharacter(bytes)) {
         fault = kControlCharacter;
-        return std::nullopt;
+        return false;
     }
-    return bytes;
+    return true;
 }
 
 // A memo line in Shift-JIS added to the store's list.
 bool addMemoLine(std::string_view line, ImportStore& store, std::string& fault) {
-    if (line.empty()) {
-        store.memoLines.emplace_back();
-        return true;
-    }
-    const auto memo = shiftJisOf(line, fault);
-    if (!memo) return false;
-    store.memoLines.push_back(store.text.keep(*memo));
+    if (!shiftJisOf(line, store.bytes, fault)) return false;
+    store.memoLines.push_back(store.text.keep(store.bytes));
     return true;
 }
 
@@ -147,13 +155,13 @@ class Names {
 public:
     std::optional<std::string_view> of(std::string_view field, std::string& fault) {
         if (const auto it = known_.find(field); it != known_.end()) return std::string_view(it->second);
-        auto bytes = shiftJisOf(fromCsvTextCell(field), fault);
-        if (!bytes) return std::nullopt;
-        if (bytes->size() > kNameBytes) {
+        std::string bytes;
+        if (!shiftJisOf(fromCsvTextCell(field), bytes, fault)) return std::nullopt;
+        if (bytes.size() > kNameBytes) {
             fault = kNameTooLong;
             return std::nullopt;
         }
-        return std::string_view(known_.emplace(std::string(field), std::move(*bytes)).first->second);
+        return std::string_view(known_.emplace(std::string(field), std::move(bytes)).first->second);
     }
 
 private:
@@ -213,7 +221,7 @@ bool fullRow(const CsvRecord& r, Names& names, ImportStore& store, Entry& out, s
         std::string_view cell = fromCsvTextCell(f(m));
         // A cell of several lines gives a memo line for each.
         for (;;) {
-            const std::size_t end = cell.find_first_of("\r\n");
+            const std::size_t end = lineBreakAt(cell);
             if (!addMemoLine(cell.substr(0, end), store, fault)) return false;
             if (end == std::string_view::npos) break;
             cell.remove_prefix(end + (cell[end] == '\r' && end + 1 < cell.size() && cell[end + 1] == '\n' ? 2 : 1));
@@ -363,6 +371,15 @@ std::optional<Fault> mergedPages(const DayPages& pages, int firstLine, std::span
         }
     }
     return std::nullopt;
+}
+
+// The date index's entries in text order: views are sorted, not the
+// strings, and an index in order already is only copied.
+std::vector<std::string> sortedEntries(const std::vector<std::string>& entries) {
+    if (std::is_sorted(entries.begin(), entries.end())) return entries;
+    std::vector<std::string_view> views(entries.begin(), entries.end());
+    std::sort(views.begin(), views.end());
+    return {views.begin(), views.end()};
 }
 
 std::string lineText(const Fault& f) {
@@ -599,8 +616,7 @@ CsvImport importCsv(std::string_view bytes, const ScoreBook& book) {
         const auto at = static_cast<std::size_t>(r) * kLinesPerPage;
         for (std::size_t l = at; l < at + kLinesPerPage; ++l) lines.push_back(text.keep(book.lines()[l]));
     }
-    std::vector<std::string> index = book.dateIndex().entries();
-    std::sort(index.begin(), index.end());
+    std::vector<std::string> index = sortedEntries(book.dateIndex().entries());
     const std::size_t known = index.size();
     for (const Saved& day : toSave) {
         lines.insert(lines.end(), savedLines.begin() + static_cast<std::ptrdiff_t>(day.firstLine),

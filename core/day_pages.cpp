@@ -137,9 +137,18 @@ void DayPages::open(Date date) {
     load();
 }
 
+const std::string& DayPages::key() const {
+    if (!keyKnown_ || keyDate_ != date_) {
+        key_ = dateKey(date_);
+        keyDate_ = date_;
+        keyKnown_ = true;
+    }
+    return key_;
+}
+
 void DayPages::findPosition() {
     DateIndex& index = book_.dateIndex();
-    const std::string key = dateKey(date_);
+    const std::string& key = this->key();
     auto pos = index.find(key);
     if (!pos) {
         index.insert(key + "0");
@@ -210,7 +219,7 @@ void DayPages::reset() {
 
 void DayPages::load() {
     reset();
-    const std::string key = dateKey(date_);
+    const std::string& key = this->key();
     const int records = book_.pageCount();
     int filled = 0;
     for (int r = 0; r < records && filled < kPages; ++r) {
@@ -316,7 +325,13 @@ Refusal DayPages::enterGame(int p, int i, std::string_view text) {
 }
 
 namespace {
-bool hasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+// A loop: find_first_of searches its set once for every character.
+bool hasLineBreak(std::string_view text) {
+    for (char c : text) {
+        if (c == '\r' || c == '\n') return true;
+    }
+    return false;
+}
 
 // Into the page's own string, whose memory is kept.
 void enterName(std::string& to, std::string_view name) {
@@ -488,7 +503,7 @@ SaveResult DayPages::save() {
         if (fault) return {SaveResult::Refused, p, fault};
     }
     if (allBlank) return {hasPages(date_) ? SaveResult::Emptied : SaveResult::Blank, 0, {}};
-    book_.removeDay(dateKey(date_));
+    book_.removeDay(key());
     changed_ = true;
     if (auto truncated = appendPages()) return *truncated;
     return {SaveResult::Saved, 0, {}};
@@ -496,7 +511,7 @@ SaveResult DayPages::save() {
 
 std::optional<SaveResult> DayPages::appendPages() {
     NewPage& np = newPage_;
-    np.date = dateKey(date_);
+    np.date = key();
     int appended = 0;
     for (int p = 0; p < kPages; ++p) {
         const DayPage& pg = pages_[static_cast<std::size_t>(p)];

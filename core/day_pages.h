@@ -212,6 +212,8 @@ private:
     void recalculatePage(int p);
     void recalculateChains();
     void findPosition();
+    // "yyyymmdd" of the shown date, made once for each date.
+    const std::string& key() const;
     // Appends the buffer's pages; the warning text when the book filled up.
     std::optional<SaveResult> appendPages();
     bool memoIsFixedTemplate(const std::vector<std::string>& memo) const;
@@ -227,6 +229,9 @@ private:
     // Reused from call to call: a day's save builds its pages here.
     std::vector<std::string> memoWork_;
     NewPage newPage_;
+    mutable std::string key_;
+    mutable Date keyDate_;
+    mutable bool keyKnown_ = false;
 };
 
 }  // namespace pinzo
