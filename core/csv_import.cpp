@@ -36,11 +36,15 @@ struct PageInput {
     std::size_t memoCount = 0;
 };
 
+struct Entry;
+
 // Texts the rows are made of that are not views of the CSV's own text.
 struct ImportStore {
     TextArena text;
     std::vector<std::string_view> memoLines;
     std::string bytes;  // a line while it is converted
+    std::vector<Entry*> numbered;  // a day's rows by page number
+    std::string scoreLine;
     std::span<const std::string_view> memo(const PageInput& in) const {
         return std::span<const std::string_view>(memoLines).subspan(in.memoFirst, in.memoCount);
     }
@@ -183,7 +187,7 @@ bool isFullHeader(std::span<const std::string_view> fields) {
 
 // One row of the export's layout: its page number and page.
 bool fullRow(const CsvRecord& r, Names& names, ImportStore& store, Entry& out, std::string& fault) {
-    const std::vector<std::string_view>& fields = r.fields;
+    const std::span<const std::string_view> fields = r.fields;
     if (fields.size() > kCsvColumns) {
         if (!std::all_of(fields.begin() + kCsvColumns, fields.end(),
                          [](std::string_view x) { return trimmed(x).empty(); })) {
@@ -234,7 +238,7 @@ bool fullRow(const CsvRecord& r, Names& names, ImportStore& store, Entry& out, s
 
 // One row of the simple layout: its pages, the games split nine to a page.
 bool simpleRow(const CsvRecord& r, Names& names, int date, std::vector<Entry>& out, std::string& fault) {
-    const std::vector<std::string_view>& fields = r.fields;
+    const std::span<const std::string_view> fields = r.fields;
     std::size_t n = fields.size();
     while (n > 3 && trimmed(fields[n - 1]).empty()) --n;
     n = std::max<std::size_t>(n, 3);
@@ -327,15 +331,29 @@ std::optional<Fault> saveDay(DayPages& pages, const std::vector<PageInput>& in, 
     return std::nullopt;
 }
 
-// A game's text as the edit dialog shows it.
+// "0" to "300", three bytes each with the unused ones zero.
+constexpr auto kGameTexts = [] {
+    std::array<std::array<char, 3>, kMaxGame + 1> texts{};
+    for (int v = 0; v <= kMaxGame; ++v) {
+        auto& t = texts[static_cast<std::size_t>(v)];
+        if (v >= 100) {
+            t = {static_cast<char>('0' + v / 100), static_cast<char>('0' + v / 10 % 10), static_cast<char>('0' + v % 10)};
+        } else if (v >= 10) {
+            t = {static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10), '\0'};
+        } else {
+            t = {static_cast<char>('0' + v), '\0', '\0'};
+        }
+    }
+    return texts;
+}();
+
+// A game's text as the edit dialog shows it (DayPage::gameText).
 std::string_view gameText(int v, TextArena& text) {
-    static const auto numbers = [] {
-        std::array<std::string, kMaxGame + 1> n;
-        for (int i = 0; i <= kMaxGame; ++i) n[static_cast<std::size_t>(i)] = std::to_string(i);
-        return n;
-    }();
     if (v == kNoGame) return {};
-    if (v >= 0 && v <= kMaxGame) return numbers[static_cast<std::size_t>(v)];
+    if (v >= 0 && v <= kMaxGame) {
+        const auto& t = kGameTexts[static_cast<std::size_t>(v)];
+        return {t.data(), v >= 100 ? 3u : v >= 10 ? 2u : 1u};
+    }
     return text.keep(std::to_string(v));
 }
 
@@ -356,8 +374,15 @@ std::optional<Fault> mergedPages(const DayPages& pages, int firstLine, std::span
         for (const std::string& line : kept.memo) store.memoLines.push_back(store.text.keep(line));
         in.memoCount = kept.memo.size();
     }
-    std::vector<Entry*> numbered(rows.begin(), rows.end());
-    std::stable_sort(numbered.begin(), numbered.end(), [](const Entry* a, const Entry* b) { return a->number < b->number; });
+    // By page number, rows of one number in the CSV's order: a day has a
+    // few rows, sorted in place without a buffer.
+    std::vector<Entry*>& numbered = store.numbered;
+    numbered.assign(rows.begin(), rows.end());
+    for (std::size_t k = 1; k < numbered.size(); ++k) {
+        for (std::size_t j = k; j > 0 && numbered[j - 1]->number > numbered[j]->number; --j) {
+            std::swap(numbered[j - 1], numbered[j]);
+        }
+    }
     for (std::size_t k = 0; k < numbered.size(); ++k) {
         const Entry& row = *numbered[k];
         if (k > 0 && numbered[k - 1]->number == row.number) return Fault{row.page.line, kPageTwice};
@@ -380,6 +405,63 @@ std::vector<std::string> sortedEntries(const std::vector<std::string>& entries) 
     std::vector<std::string_view> views(entries.begin(), entries.end());
     std::sort(views.begin(), views.end());
     return {views.begin(), views.end()};
+}
+
+// Whether the rows give back the book's pages of their day, and saving
+// those pages in the edit dialog writes them as they stand: the day is then
+// unchanged, as the dialog's save would find, at a small part of its cost.
+// Anything the dialog would refuse, change or lay out anew fails the test.
+bool repeatsDay(const ScoreBook& book, std::span<const int> places, std::span<Entry* const> rows, ImportStore& store) {
+    const std::size_t n = places.size();
+    if (n == 0 || n > static_cast<std::size_t>(kMaxPagesPerDay)) return false;
+    // Each page number once, none beyond the day's pages.
+    unsigned seen = 0;
+    for (const Entry* e : rows) {
+        if (e->number < 1 || static_cast<std::size_t>(e->number) > n || (seen >> e->number & 1u) != 0) return false;
+        seen |= 1u << e->number;
+    }
+    for (std::size_t p = 0; p < n; ++p) {
+        const PageRecord record = book.page(places[p]);
+        // The page as the dialog reads it.
+        const std::string_view line = record.scoreLine();
+        const int count = std::min(scoreGameCount(line), kGamesPerPage);
+        if (count < 1) return false;
+        std::array<int, kGamesPerPage> games;
+        games.fill(kNoGame);
+        for (int i = 0; i < count; ++i) {
+            const int v = scoreGame(line, i);
+            games[static_cast<std::size_t>(i)] = v < kMinGame || v > kMaxGame ? 0 : v;
+        }
+        const bool continues = p + 1 < static_cast<std::size_t>(kMaxPagesPerDay) && scoreContinues(line);
+        // As the dialog writes it back.
+        writeScoreLine(store.scoreLine, games, continues);
+        if (store.scoreLine != line) return false;
+        if (!DayPages::keepsName(record.centre()) || !DayPages::keepsName(record.event())) return false;
+        // A page that goes on gives the next one its names.
+        if (continues && (p + 1 == n || book.page(places[p + 1]).centre() != record.centre() ||
+                          book.page(places[p + 1]).event() != record.event())) {
+            return false;
+        }
+        std::size_t memoLines = kMemoLines;
+        while (memoLines > 0 && record.memo(static_cast<int>(memoLines) - 1).empty()) --memoLines;
+        for (std::size_t m = 0; m < memoLines; ++m) {
+            if (!DayPages::keepsMemoLine(record.memo(static_cast<int>(m)))) return false;
+        }
+        // The row of this page, if there is one, repeats it.
+        for (const Entry* e : rows) {
+            if (static_cast<std::size_t>(e->number) != p + 1) continue;
+            const PageInput& in = e->page;
+            if (in.centre != record.centre() || in.event != record.event() || in.continues != continues) return false;
+            for (std::size_t i = 0; i < kGamesPerPage; ++i) {
+                if (in.games[i] != gameText(games[i], store.text)) return false;
+            }
+            if (in.memoCount != memoLines) return false;
+            for (std::size_t m = 0; m < memoLines; ++m) {
+                if (store.memoLines[in.memoFirst + m] != record.memo(static_cast<int>(m))) return false;
+            }
+        }
+    }
+    return true;
 }
 
 std::string lineText(const Fault& f) {
@@ -510,7 +592,8 @@ CsvImport importCsv(std::string_view bytes, const ScoreBook& book) {
     std::vector<std::pair<int, std::size_t>> order;
     order.reserve(entries.size());
     for (std::size_t k = 0; k < entries.size(); ++k) order.emplace_back(entries[k].date, k);
-    std::sort(order.begin(), order.end());
+    // An export lists its rows in date order already.
+    if (!std::is_sorted(order.begin(), order.end())) std::sort(order.begin(), order.end());
 
     // The book's pages by date, found in one pass over the book.
     std::vector<std::pair<int, int>> bookDates;
@@ -557,6 +640,14 @@ CsvImport importCsv(std::string_view bytes, const ScoreBook& book) {
         while (nextBookDate < bookDates.size() && bookDates[nextBookDate].first < number) ++nextBookDate;
         for (; nextBookDate < bookDates.size() && bookDates[nextBookDate].first == number; ++nextBookDate) {
             places.push_back(bookDates[nextBookDate].second);
+        }
+        if (result.fullLayout && repeatsDay(book, places, rows, store)) {
+            const auto n = static_cast<int>(places.size());
+            // The room check below, which a book within its size passes.
+            if (n <= kMaxPages - (pagesInBook - n)) {
+                result.days.push_back({CsvDayChange::Unchanged, date, n, n});
+                continue;
+            }
         }
         work.assignPages(book, places);
         pages.open(date);

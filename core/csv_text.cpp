@@ -1,5 +1,6 @@
 #include "core/csv_text.h"
 
+#include <array>
 #include <cstring>
 
 namespace pinzo {
@@ -27,6 +28,16 @@ std::string csvRecord(const std::vector<std::string>& fields) {
     return out;
 }
 
+namespace {
+// The bytes that end an unquoted field.
+constexpr auto kFieldEnds = [] {
+    std::array<bool, 256> ends{};
+    ends[','] = ends['\r'] = ends['\n'] = true;
+    return ends;
+}();
+
+}  // namespace
+
 CsvTable parseCsv(std::string_view text) {
     CsvTable table;
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
@@ -35,11 +46,26 @@ CsvTable parseCsv(std::string_view text) {
     const std::size_t n = text.size();
     const char* const t = text.data();
     std::string undone;  // a quoted field with doubled quotes, as it reads
-    std::size_t width = 0;  // fields in the last record: rows tend to have the same number
+    // Where each record's fields start; the spans are made once the store
+    // no longer moves.
+    std::vector<std::size_t> starts;
+    // Room for the fields of a text of short fields, and of rows of the
+    // export's length: the stores then rarely move.
+    table.fields.reserve(n / 6 + 1);
+    table.records.reserve(n / 64 + 1);
+    starts.reserve(n / 64 + 2);
+    // A record cut short by a fault is left out.
+    const auto finish = [&](std::size_t end) {
+        table.fields.resize(end);
+        starts.push_back(end);
+        for (std::size_t r = 0; r < table.records.size(); ++r) {
+            table.records[r].fields =
+                std::span<const std::string_view>(table.fields).subspan(starts[r], starts[r + 1] - starts[r]);
+        }
+    };
     while (i < n) {
-        CsvRecord record;
-        record.line = line;
-        record.fields.reserve(width);
+        const int recordLine = line;
+        const std::size_t recordStart = table.fields.size();
         for (;;) {
             std::string_view field;
             if (i < n && t[i] == '"') {
@@ -51,6 +77,7 @@ CsvTable parseCsv(std::string_view text) {
                     if (!q) {
                         table.faultLine = opened;
                         table.fault = csv_text::kOpenQuote;
+                        finish(recordStart);
                         return table;
                     }
                     i = static_cast<std::size_t>(static_cast<const char*>(q) - t);
@@ -82,16 +109,17 @@ CsvTable parseCsv(std::string_view text) {
                 if (i < n && t[i] != ',' && t[i] != '\r' && t[i] != '\n') {
                     table.faultLine = line;
                     table.fault = csv_text::kAfterQuote;
+                    finish(recordStart);
                     return table;
                 }
             } else {
                 // An unquoted field is taken as it stands, a stray quote too.
                 std::size_t stop = i;
-                while (stop < n && t[stop] != ',' && t[stop] != '\r' && t[stop] != '\n') ++stop;
+                while (stop < n && !kFieldEnds[static_cast<unsigned char>(t[stop])]) ++stop;
                 field = text.substr(i, stop - i);
                 i = stop;
             }
-            record.fields.push_back(field);
+            table.fields.push_back(field);
             if (i < n && t[i] == ',') {
                 ++i;
                 continue;
@@ -103,9 +131,10 @@ CsvTable parseCsv(std::string_view text) {
             i += t[i] == '\r' && i + 1 < n && t[i + 1] == '\n' ? 2 : 1;
             ++line;
         }
-        width = record.fields.size();
-        table.records.push_back(std::move(record));
+        table.records.push_back({recordLine, {}});
+        starts.push_back(recordStart);
     }
+    finish(table.fields.size());
     return table;
 }
 

@@ -4,6 +4,7 @@
 // records end with CR LF. The reader also takes LF or a lone CR as the end
 // of a record and skips a UTF-8 byte-order mark.
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,12 +28,14 @@ struct CsvRecord {
     int line = 0;  // the line of the file where the record starts, from 1
     // Views of the text read, or of the table's own store for a field whose
     // doubled quotes were undone.
-    std::vector<std::string_view> fields;
+    std::span<const std::string_view> fields;
 };
 
-// Valid while the text it was read from lives.
+// Valid while the text it was read from lives. Moved, never copied: the
+// records view the table's own stores.
 struct CsvTable {
     std::vector<CsvRecord> records;
+    std::vector<std::string_view> fields;  // every record's, one after another
     TextArena unquoted;
     // A fault stops the reading: the line where it lies and its text.
     int faultLine = 0;

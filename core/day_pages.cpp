@@ -15,8 +15,16 @@ std::string sjisOf(std::string_view utf8) { return utf8ToCp932(utf8).value_or(st
 std::string dateKey(Date d) {
     // Digits by hand: a day's save asks for its key several times, and the
     // CSV import saves thousands of days.
+    const int y = d.year % 10000, m = d.month % 100, day = d.day % 100;
+    if (y >= 0 && m >= 0 && day >= 0) {
+        const char key[8] = {static_cast<char>('0' + y / 1000),     static_cast<char>('0' + y / 100 % 10),
+                             static_cast<char>('0' + y / 10 % 10),  static_cast<char>('0' + y % 10),
+                             static_cast<char>('0' + m / 10),       static_cast<char>('0' + m % 10),
+                             static_cast<char>('0' + day / 10),     static_cast<char>('0' + day % 10)};
+        return std::string(key, 8);
+    }
     std::string key(8, '0');
-    int v = (d.year % 10000) * 10000 + (d.month % 100) * 100 + d.day % 100;
+    int v = y * 10000 + m * 100 + day;
     for (int i = 7; i >= 0; --i, v /= 10) key[static_cast<std::size_t>(i)] = static_cast<char>('0' + v % 10);
     return key;
 }
@@ -210,7 +218,11 @@ void DayPages::reset() {
         page.event.clear();
         page.continues = false;
         page.games.fill(kNoGame);
-        page.memo = fixedMemo_;
+        if (fixedMemo_.empty()) {
+            page.memo.clear();
+        } else {
+            page.memo = fixedMemo_;
+        }
         page.seriesTotals.fill(-1);
         page.pageTotal = page.pageGames = page.chainTotal = page.chainGames = 0;
     }
@@ -242,7 +254,9 @@ void DayPages::load() {
         ++filled;
     }
     loadedPages_ = filled;
-    recalculate();
+    // The pages not filled have the totals reset() gave them.
+    for (int p = 0; p < filled; ++p) recalculatePage(p);
+    recalculateChains();
 }
 
 void DayPages::recalculate() {
@@ -270,20 +284,21 @@ void DayPages::recalculatePage(int p) {
 }
 
 void DayPages::recalculateChains() {
-    int run = 0;
-    for (int p = 0; p < kPages; ++p) {
-        DayPage& page = pages_[static_cast<std::size_t>(p)];
-        page.chainTotal = 0;
-        page.chainGames = 0;
+    // The sums of the chain so far, given to the page that ends it.
+    int total = 0;
+    int games = 0;
+    for (DayPage& page : pages_) {
+        total += page.pageTotal;
+        games += page.pageGames;
         if (page.continues) {
-            ++run;
+            page.chainTotal = 0;
+            page.chainGames = 0;
             continue;
         }
-        for (int q = p - run; q <= p; ++q) {
-            page.chainTotal += pages_[static_cast<std::size_t>(q)].pageTotal;
-            page.chainGames += pages_[static_cast<std::size_t>(q)].pageGames;
-        }
-        run = 0;
+        page.chainTotal = total;
+        page.chainGames = games;
+        total = 0;
+        games = 0;
     }
 }
 
@@ -347,6 +362,12 @@ void enterName(std::string& to, std::string_view name) {
     }
 }
 }  // namespace
+
+bool DayPages::keepsName(std::string_view name) {
+    return !hasLineBreak(name) && !blankName(name) && cutView(name, kNameBytes).size() == name.size();
+}
+
+bool DayPages::keepsMemoLine(std::string_view line) { return !hasLineBreak(line) && line.size() <= kNameBytes; }
 
 void DayPages::setCentre(int p, std::string_view name) { enterName(pages_.at(static_cast<std::size_t>(p)).centre, name); }
 
@@ -509,32 +530,40 @@ SaveResult DayPages::save() {
     return {SaveResult::Saved, 0, {}};
 }
 
+void writeScoreLine(std::string& out, const std::array<int, kGamesPerPage>& games, bool continues) {
+    // threeColumn's form written in place: every value the buffer holds is 0..300.
+    char line[kGamesPerPage * 4];
+    std::size_t n = 0;
+    for (int v : games) {
+        if (v == kNoGame) continue;
+        if (v < 0 || v > 999) {
+            // Not from this buffer: the plain way.
+            out.clear();
+            for (int w : games) {
+                if (w == kNoGame) continue;
+                if (!out.empty()) out += ',';
+                out += threeColumn(w);
+            }
+            if (continues) out += ',';
+            return;
+        }
+        if (n > 0) line[n++] = ',';
+        line[n++] = v >= 100 ? static_cast<char>('0' + v / 100) : ' ';
+        line[n++] = v >= 10 ? static_cast<char>('0' + v / 10 % 10) : ' ';
+        line[n++] = static_cast<char>('0' + v % 10);
+    }
+    if (continues) line[n++] = ',';
+    out.assign(line, n);
+}
+
 std::optional<SaveResult> DayPages::appendPages() {
-    NewPage& np = newPage_;
-    np.date = key();
+    const std::string& key = this->key();
     int appended = 0;
     for (int p = 0; p < kPages; ++p) {
         const DayPage& pg = pages_[static_cast<std::size_t>(p)];
         if (!pg.hasFirstGame()) break;
-        np.pageNumber = p + 1;
-        np.centre = pg.centre;
-        np.event = pg.event;
-        np.scoreLine.clear();
-        for (int v : pg.games) {
-            if (v == kNoGame) continue;
-            if (!np.scoreLine.empty()) np.scoreLine += ',';
-            if (v < 0 || v > 999) {
-                np.scoreLine += threeColumn(v);
-                continue;
-            }
-            // threeColumn's form without its temporary string.
-            const char column[3] = {v >= 100 ? static_cast<char>('0' + v / 100) : ' ',
-                                    v >= 10 ? static_cast<char>('0' + v / 10 % 10) : ' ', static_cast<char>('0' + v % 10)};
-            np.scoreLine.append(column, 3);
-        }
-        if (pg.continues) np.scoreLine += ',';
-        np.memos = pg.memo;
-        if (!book_.appendPage(np)) {
+        writeScoreLine(scoreLine_, pg.games, pg.continues);
+        if (!book_.appendPage(key, p + 1, pg.centre, pg.event, scoreLine_, pg.memo)) {
             return SaveResult{SaveResult::Truncated, p,
                               dateText(date_) + std::to_string(p + 1) + day_pages_text::kCannotSaveFrom};
         }

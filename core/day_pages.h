@@ -47,6 +47,10 @@ std::string rangeText(int minimum, int maximum);
 // The edit dialog's averages: "180.22" (no padding) or "180-2" / "180".
 std::string editAverageText(long long total, long long games, bool remainderForm);
 
+// The score line of a page's games as the book holds it: three columns
+// each, joined by ",", and one more "," when the page continues.
+void writeScoreLine(std::string& out, const std::array<int, kGamesPerPage>& games, bool continues);
+
 struct DayPage {
     std::string centre;
     std::string event;
@@ -159,6 +163,10 @@ public:
     // is cut to 72 bytes as the score file keeps it.
     void setCentre(int p, std::string_view name);
     void setEvent(int p, std::string_view name);
+    // Whether setCentre and setEvent keep the name as it is, and not empty.
+    static bool keepsName(std::string_view name);
+    // Whether setMemo keeps the line as it is.
+    static bool keepsMemoLine(std::string_view line);
     // Lines longer than 72 bytes go on on the next line; refused above
     // eight lines, keeping the previous memo.
     Refusal setMemo(int p, const std::vector<std::string>& lines);
@@ -228,7 +236,7 @@ private:
     std::vector<std::string> fixedMemo_;
     // Reused from call to call: a day's save builds its pages here.
     std::vector<std::string> memoWork_;
-    NewPage newPage_;
+    std::string scoreLine_;
     mutable std::string key_;
     mutable Date keyDate_;
     mutable bool keyKnown_ = false;

@@ -118,6 +118,9 @@ public:
     int removeDay(std::string_view date);
     // Adds a page record at the end; refused (false) when the book is full.
     bool appendPage(const NewPage& page);
+    // The same from texts held elsewhere.
+    bool appendPage(std::string_view date, int pageNumber, std::string_view centre, std::string_view event,
+                    std::string_view scoreLine, std::span<const std::string> memos);
 
     // Takes over lines, the store they point into and index, built by the
     // score file reader.

@@ -1265,7 +1265,9 @@ TEST_F(MainBoxTest, CSVActionSavesTheListedOrSelectedRows) {
         const CsvTable t = parseCsv(bytes);
         EXPECT_TRUE(t.ok()) << t.fault;
         for (std::size_t i = 1; i < t.records.size(); ++i) {
-            out.push_back(std::string(t.records[i].fields.at(0)) + " " + std::string(t.records[i].fields.at(1)));
+            const auto& f = t.records[i].fields;
+            EXPECT_GE(f.size(), 2u);
+            if (f.size() >= 2) out.push_back(std::string(f[0]) + " " + std::string(f[1]));
         }
         return out;
     };

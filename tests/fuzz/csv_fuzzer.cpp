@@ -4,6 +4,7 @@
 // or gives a book that the score file writes and reads back unchanged, and
 // a book that it leaves unchanged when it says so.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -42,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const pinzo::CsvTable again = pinzo::parseCsv(written);
         check(again.ok() && again.records.size() == table.records.size());
         for (std::size_t i = 0; i < table.records.size(); ++i) {
-            check(again.records[i].fields == table.records[i].fields);
+            check(std::ranges::equal(again.records[i].fields, table.records[i].fields));
         }
     } else {
         check(table.faultLine >= 1);
