@@ -613,8 +613,7 @@ CsvImport importCsv(std::string_view bytes, const ScoreBook& book) {
         std::size_t lineCount = 0;
     };
     std::vector<Saved> toSave;
-    std::vector<std::string_view> savedLines;
-    TextArena text;  // the new book's
+    std::vector<std::string_view> savedLines;  // views of the day book's store
     std::vector<char> leaving(static_cast<std::size_t>(book.pageCount()), 0);
     ScoreBook work;
     DayPages pages(work);
@@ -690,7 +689,7 @@ CsvImport importCsv(std::string_view bytes, const ScoreBook& book) {
         if (change.kind == CsvDayChange::Unchanged) continue;
         for (const int r : places) leaving[static_cast<std::size_t>(r)] = 1;
         toSave.push_back({dateKey(date), savedLines.size(), work.lines().size()});
-        for (const std::string_view line : work.lines()) savedLines.push_back(text.keep(line));
+        savedLines.insert(savedLines.end(), work.lines().begin(), work.lines().end());
     }
     if (!faults.empty()) {
         std::stable_sort(faults.begin(), faults.end(), [](const Fault& a, const Fault& b) { return a.line < b.line; });
@@ -699,7 +698,9 @@ CsvImport importCsv(std::string_view bytes, const ScoreBook& book) {
         return result;
     }
     // The changed days leave their places and follow the book's other
-    // pages in date order, as the edit dialog saves a day.
+    // pages in date order, as the edit dialog saves a day. The day book's
+    // store, which holds their lines, becomes the new book's.
+    TextArena text = work.releaseStore();
     std::vector<std::string_view> lines;
     lines.reserve(book.lines().size() + savedLines.size());
     for (int r = 0; r < book.pageCount(); ++r) {

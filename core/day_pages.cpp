@@ -530,6 +530,19 @@ SaveResult DayPages::save() {
     return {SaveResult::Saved, 0, {}};
 }
 
+namespace {
+// threeColumn's texts of 0..999.
+constexpr auto kThreeColumns = [] {
+    std::array<std::array<char, 3>, 1000> columns{};
+    for (int v = 0; v < 1000; ++v) {
+        columns[static_cast<std::size_t>(v)] = {v >= 100 ? static_cast<char>('0' + v / 100) : ' ',
+                                                v >= 10 ? static_cast<char>('0' + v / 10 % 10) : ' ',
+                                                static_cast<char>('0' + v % 10)};
+    }
+    return columns;
+}();
+}  // namespace
+
 void writeScoreLine(std::string& out, const std::array<int, kGamesPerPage>& games, bool continues) {
     // threeColumn's form written in place: every value the buffer holds is 0..300.
     char line[kGamesPerPage * 4];
@@ -548,9 +561,10 @@ void writeScoreLine(std::string& out, const std::array<int, kGamesPerPage>& game
             return;
         }
         if (n > 0) line[n++] = ',';
-        line[n++] = v >= 100 ? static_cast<char>('0' + v / 100) : ' ';
-        line[n++] = v >= 10 ? static_cast<char>('0' + v / 10 % 10) : ' ';
-        line[n++] = static_cast<char>('0' + v % 10);
+        const auto& column = kThreeColumns[static_cast<std::size_t>(v)];
+        line[n++] = column[0];
+        line[n++] = column[1];
+        line[n++] = column[2];
     }
     if (continues) line[n++] = ',';
     out.assign(line, n);

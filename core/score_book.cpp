@@ -153,11 +153,16 @@ void ScoreBook::assign(const std::vector<std::string>& lines, DateIndex index) {
 void ScoreBook::assignPages(const ScoreBook& from, std::span<const int> records) {
     lines_.clear();
     index_.clear();
-    text_.rewind();
     for (const int r : records) {
         const auto at = static_cast<std::size_t>(r) * kLinesPerPage;
         for (std::size_t l = at; l < at + kLinesPerPage; ++l) lines_.push_back(text_.keep(from.lines_[l]));
     }
+}
+
+TextArena ScoreBook::releaseStore() {
+    lines_.clear();
+    index_.clear();
+    return std::move(text_);
 }
 
 void ScoreBook::assign(std::vector<std::string_view> lines, TextArena text, DateIndex index) {

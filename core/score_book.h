@@ -128,9 +128,13 @@ public:
     // The same from lines held elsewhere; they are copied into the book.
     void assign(const std::vector<std::string>& lines, DateIndex index);
     // The given page records of another book, their lines copied, with an
-    // empty date index. The memory of the book's store is kept from call to
-    // call: the CSV import makes a book of one day for thousands of days.
+    // empty date index. The texts of the lines before stay in the store, so
+    // views of them stay valid: the CSV import makes a book of one day for
+    // each of thousands of days and keeps what the days became.
     void assignPages(const ScoreBook& from, std::span<const int> records);
+    // Hands the store of texts over, emptying the book: views of its lines,
+    // now and before, stay valid as long as the new owner keeps it.
+    TextArena releaseStore();
 
 private:
     // Removed lines stay in the store until the book is cleared or read

@@ -43,36 +43,18 @@ public:
         next_ = nullptr;
         free_ = 0;
     }
-    // Forgets every text but keeps the memory for the next ones, in one
-    // block: a store filled again and again allocates only while it grows.
-    void rewind() {
-        if (blocks_.empty()) return;
-        if (blocks_.size() > 1) {
-            std::size_t total = 0;
-            for (const Block& b : blocks_) total += b.size;
-            clear();
-            addBlock(total);
-            return;
-        }
-        next_ = blocks_.front().bytes.get();
-        free_ = blocks_.front().size;
-    }
 
 private:
     static constexpr std::size_t kBlockBytes = 64 * 1024;
     // A store that was not reserved starts small: the CSV import keeps a
     // book of one day for each of thousands of days.
     static constexpr std::size_t kFirstBlockBytes = 2 * 1024;
-    struct Block {
-        std::unique_ptr<char[]> bytes;
-        std::size_t size = 0;
-    };
     void addBlock(std::size_t bytes) {
-        blocks_.push_back({std::make_unique_for_overwrite<char[]>(bytes), bytes});
-        next_ = blocks_.back().bytes.get();
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(bytes));
+        next_ = blocks_.back().get();
         free_ = bytes;
     }
-    std::vector<Block> blocks_;
+    std::vector<std::unique_ptr<char[]>> blocks_;
     char* next_ = nullptr;
     std::size_t free_ = 0;
 };
