@@ -38,7 +38,8 @@ struct PageInput {
 
 struct Entry;
 
-// Texts the rows are made of that are not views of the CSV's own text.
+// Texts the rows are made of that are not views of the CSV's own text,
+// and the import's buffers that serve one row or day after another.
 struct ImportStore {
     TextArena text;
     std::vector<std::string_view> memoLines;
