@@ -30,18 +30,26 @@ bool writeOut(const std::string& bytes) {
     return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
 }
 
-std::string dayLine(const CsvDayChange& d) {
-    const std::string date = slashed(d.date);
-    switch (d.kind) {
-        case CsvDayChange::Added:
-            return "追加: " + date + " (" + std::to_string(d.pagesAfter) + "ページ)\n";
-        case CsvDayChange::Replaced:
-            return "置き換え: " + date + " (" + std::to_string(d.pagesBefore) + "ページ → " +
-                   std::to_string(d.pagesAfter) + "ページ)\n";
-        case CsvDayChange::Unchanged:
-            break;
+// Appended to out: thousands of days make one text.
+void appendDayLine(std::string& out, const CsvDayChange& d) {
+    if (d.kind == CsvDayChange::Unchanged) return;
+    char date[10];
+    const std::string_view slashedDate(date, static_cast<std::size_t>(writeSlashed(date, d.date) - date));
+    if (d.kind == CsvDayChange::Added) {
+        out += "追加: ";
+        out += slashedDate;
+        out += " (";
+        out += std::to_string(d.pagesAfter);
+        out += "ページ)\n";
+        return;
     }
-    return {};
+    out += "置き換え: ";
+    out += slashedDate;
+    out += " (";
+    out += std::to_string(d.pagesBefore);
+    out += "ページ → ";
+    out += std::to_string(d.pagesAfter);
+    out += "ページ)\n";
 }
 
 }  // namespace
@@ -113,7 +121,7 @@ int importCommand(const std::vector<std::string>& args) {
     std::string out = "文字コード: " + imported.encoding + "\n";
     int unchanged = 0;
     for (const CsvDayChange& d : imported.days) {
-        out += dayLine(d);
+        appendDayLine(out, d);
         if (d.kind == CsvDayChange::Unchanged) ++unchanged;
     }
     if (unchanged > 0) out += "変更なし: " + std::to_string(unchanged) + "日\n";

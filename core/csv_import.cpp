@@ -1,10 +1,11 @@
 #include "core/csv_import.h"
 
 #include <algorithm>
-#include <map>
+#include <array>
+#include <functional>
 #include <optional>
+#include <span>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 #include "core/csv_export.h"
@@ -27,17 +28,35 @@ constexpr int kLastYear = 2079;
 
 struct PageInput {
     int line = 0;
-    std::string centre, event;       // Shift-JIS
-    std::vector<std::string> games;  // at most nine texts
+    std::string_view centre, event;                        // Shift-JIS
+    std::array<std::string_view, kGamesPerPage> games{};  // an empty text: no game
     bool continues = false;
-    std::vector<std::string> memo;  // Shift-JIS lines
+    // Shift-JIS lines, a run of the import's list of memo lines.
+    std::size_t memoFirst = 0;
+    std::size_t memoCount = 0;
 };
 
-struct DayInput {
-    int firstLine = 0;
-    bool refused = false;
-    std::vector<std::pair<int, PageInput>> numbered;  // the export's layout: page number and page
-    std::vector<PageInput> pages;                     // the simple layout, in row order
+struct Entry;
+
+// Texts the rows are made of that are not views of the CSV's own text,
+// and the import's buffers that serve one row or day after another.
+struct ImportStore {
+    TextArena text;
+    std::vector<std::string_view> memoLines;
+    std::string bytes;  // a line while it is converted
+    std::vector<Entry*> numbered;  // a day's rows by page number
+    std::string scoreLine;
+    std::span<const std::string_view> memo(const PageInput& in) const {
+        return std::span<const std::string_view>(memoLines).subspan(in.memoFirst, in.memoCount);
+    }
+};
+
+// A row of the CSV, or one of the pages a row of the simple layout makes.
+struct Entry {
+    int date = 0;  // Date::number()
+    int number = 0;  // the export's layout: the page number
+    bool refused = false;  // the row was refused: its day is not tried
+    PageInput page;
 };
 
 struct Fault {
@@ -52,8 +71,8 @@ std::string_view trimmed(std::string_view s) {
     return s.substr(first, last - first);
 }
 
-bool allEmpty(const std::vector<std::string>& fields) {
-    return std::all_of(fields.begin(), fields.end(), [](const std::string& f) { return trimmed(f).empty(); });
+bool allEmpty(std::span<const std::string_view> fields) {
+    return std::all_of(fields.begin(), fields.end(), [](std::string_view f) { return trimmed(f).empty(); });
 }
 
 std::optional<int> digits(std::string_view s, std::size_t minLength, std::size_t maxLength) {
@@ -93,40 +112,45 @@ std::optional<Date> parseDate(std::string_view s, std::string& fault) {
     return Date{*y, *m, *d};
 }
 
-std::vector<std::string> splitLines(std::string_view text) {
-    std::vector<std::string> lines(1);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            lines.emplace_back();
-        } else {
-            lines.back() += c;
-        }
-    }
-    return lines;
-}
-
 // What a line of the score file cannot hold: Ctrl-Z ends a file read in
 // text mode, a line break ends the line. Every other character the book may
 // hold, and the export writes, comes back.
 bool hasControlCharacter(std::string_view text) {
-    return text.find_first_of("\x1a\r\n") != std::string_view::npos;
+    // A loop: find_first_of searches its set once for every character.
+    for (char c : text) {
+        if (c == '\x1a' || c == '\r' || c == '\n') return true;
+    }
+    return false;
 }
 
-// A field in Shift-JIS, refused when it has no such form or holds a
-// control character.
-std::optional<std::string> shiftJisOf(std::string_view field, std::string& fault) {
-    auto bytes = utf8ToCp932(field);
-    if (!bytes) {
+// Where the first CR or LF stands, npos when none does.
+std::size_t lineBreakAt(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') return i;
+    }
+    return std::string_view::npos;
+}
+
+// A field in Shift-JIS into bytes, refused when it has no such form or
+// holds a control character.
+bool shiftJisOf(std::string_view field, std::string& bytes, std::string& fault) {
+    bytes.clear();
+    if (!appendCp932(field, bytes)) {
         fault = kNotShiftJis;
-        return std::nullopt;
+        return false;
     }
-    if (hasControlCharacter(*bytes)) {
+    if (hasControlCharacter(bytes)) {
         fault = kControlCharacter;
-        return std::nullopt;
+        return false;
     }
-    return bytes;
+    return true;
+}
+
+// A memo line in Shift-JIS added to the store's list.
+bool addMemoLine(std::string_view line, ImportStore& store, std::string& fault) {
+    if (!shiftJisOf(line, store.bytes, fault)) return false;
+    store.memoLines.push_back(store.text.keep(store.bytes));
+    return true;
 }
 
 // Names in Shift-JIS, refused as well when the file could not hold them
@@ -134,23 +158,26 @@ std::optional<std::string> shiftJisOf(std::string_view field, std::string& fault
 // each is converted once.
 class Names {
 public:
-    std::optional<std::string> of(const std::string& field, std::string& fault) {
-        if (const auto it = known_.find(field); it != known_.end()) return it->second;
-        auto bytes = shiftJisOf(fromCsvTextCell(field), fault);
-        if (!bytes) return std::nullopt;
-        if (bytes->size() > kNameBytes) {
+    std::optional<std::string_view> of(std::string_view field, std::string& fault) {
+        if (const auto it = known_.find(field); it != known_.end()) return std::string_view(it->second);
+        std::string bytes;
+        if (!shiftJisOf(fromCsvTextCell(field), bytes, fault)) return std::nullopt;
+        if (bytes.size() > kNameBytes) {
             fault = kNameTooLong;
             return std::nullopt;
         }
-        known_.emplace(field, *bytes);
-        return bytes;
+        return std::string_view(known_.emplace(std::string(field), std::move(bytes)).first->second);
     }
 
 private:
-    std::unordered_map<std::string, std::string> known_;
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::string, Hash, std::equal_to<>> known_;
 };
 
-bool isFullHeader(const std::vector<std::string>& fields) {
+bool isFullHeader(std::span<const std::string_view> fields) {
     const auto& header = csvHeader();
     if (fields.size() < header.size()) return false;
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -159,91 +186,91 @@ bool isFullHeader(const std::vector<std::string>& fields) {
     return true;
 }
 
-// One row of the export's layout: its date, page number and page.
-std::optional<std::pair<int, PageInput>> fullRow(const CsvRecord& r, Names& names, std::string& fault) {
-    const std::vector<std::string>& fields = r.fields;
+// One row of the export's layout: its page number and page.
+bool fullRow(const CsvRecord& r, Names& names, ImportStore& store, Entry& out, std::string& fault) {
+    const std::span<const std::string_view> fields = r.fields;
     if (fields.size() > kCsvColumns) {
         if (!std::all_of(fields.begin() + kCsvColumns, fields.end(),
-                         [](const std::string& x) { return trimmed(x).empty(); })) {
+                         [](std::string_view x) { return trimmed(x).empty(); })) {
             fault = kTooManyFields;
-            return std::nullopt;
+            return false;
         }
     }
     // Columns a short row leaves out are empty.
-    static const std::string none;
-    const auto f = [&](std::size_t c) -> const std::string& { return c < fields.size() ? fields[c] : none; };
+    const auto f = [&](std::size_t c) { return c < fields.size() ? fields[c] : std::string_view(); };
     const auto page = digits(trimmed(f(1)), 1, 1);
     if (!page || *page < 1 || *page > kMaxPagesPerDay) {
         fault = kBadPage;
-        return std::nullopt;
+        return false;
     }
-    PageInput in;
+    PageInput& in = out.page;
     in.line = r.line;
     const auto centre = names.of(f(2), fault);
-    if (!centre) return std::nullopt;
+    if (!centre) return false;
     const auto event = names.of(f(3), fault);
-    if (!event) return std::nullopt;
+    if (!event) return false;
     in.centre = *centre;
     in.event = *event;
-    in.games.reserve(kGamesPerPage);
-    for (int i = 0; i < kGamesPerPage; ++i) in.games.emplace_back(trimmed(f(kCsvGameColumn + static_cast<std::size_t>(i))));
+    for (std::size_t i = 0; i < kGamesPerPage; ++i) in.games[i] = trimmed(f(kCsvGameColumn + i));
     const std::string_view continues = trimmed(f(kCsvContinuesColumn));
     if (continues != "" && continues != "0" && continues != "1") {
         fault = kBadContinues;
-        return std::nullopt;
+        return false;
     }
     in.continues = continues == "1";
+    in.memoFirst = store.memoLines.size();
     // Empty cells after the last memo line add nothing.
     std::size_t memoEnd = kCsvMemoColumn + kMemoLines;
     while (memoEnd > kCsvMemoColumn && f(memoEnd - 1).empty()) --memoEnd;
-    for (std::size_t m = 0; m + kCsvMemoColumn < memoEnd; ++m) {
-        const std::string_view cell = fromCsvTextCell(f(kCsvMemoColumn + m));
-        if (cell.find_first_of("\r\n") == std::string_view::npos) {
-            // Most cells are one line, or empty.
-            auto memo = shiftJisOf(cell, fault);
-            if (!memo) return std::nullopt;
-            in.memo.push_back(std::move(*memo));
-            continue;
-        }
-        for (const std::string& line : splitLines(cell)) {
-            auto memo = shiftJisOf(line, fault);
-            if (!memo) return std::nullopt;
-            in.memo.push_back(std::move(*memo));
+    for (std::size_t m = kCsvMemoColumn; m < memoEnd; ++m) {
+        std::string_view cell = fromCsvTextCell(f(m));
+        // A cell of several lines gives a memo line for each.
+        for (;;) {
+            const std::size_t end = lineBreakAt(cell);
+            if (!addMemoLine(cell.substr(0, end), store, fault)) return false;
+            if (end == std::string_view::npos) break;
+            cell.remove_prefix(end + (cell[end] == '\r' && end + 1 < cell.size() && cell[end + 1] == '\n' ? 2 : 1));
         }
     }
-    return std::make_pair(*page, std::move(in));
+    in.memoCount = store.memoLines.size() - in.memoFirst;
+    out.number = *page;
+    return true;
 }
 
 // One row of the simple layout: its pages, the games split nine to a page.
-std::optional<std::vector<PageInput>> simpleRow(const CsvRecord& r, Names& names, std::string& fault) {
-    std::vector<std::string> f = r.fields;
-    while (f.size() > 3 && trimmed(f.back()).empty()) f.pop_back();
-    f.resize(std::max<std::size_t>(f.size(), 3));
-    const auto centre = names.of(f[1], fault);
-    if (!centre) return std::nullopt;
-    const auto event = names.of(f[2], fault);
-    if (!event) return std::nullopt;
-    const int games = static_cast<int>(f.size()) - 3;
+bool simpleRow(const CsvRecord& r, Names& names, int date, std::vector<Entry>& out, std::string& fault) {
+    const std::span<const std::string_view> fields = r.fields;
+    std::size_t n = fields.size();
+    while (n > 3 && trimmed(fields[n - 1]).empty()) --n;
+    n = std::max<std::size_t>(n, 3);
+    const auto f = [&](std::size_t c) { return c < fields.size() ? fields[c] : std::string_view(); };
+    const auto centre = names.of(f(1), fault);
+    if (!centre) return false;
+    const auto event = names.of(f(2), fault);
+    if (!event) return false;
+    const int games = static_cast<int>(n) - 3;
     if (games > kMaxDayGames) {
         fault = loadCodeText(LoadCode::TooManyPages);
-        return std::nullopt;
+        return false;
     }
-    std::vector<PageInput> pages;
     for (int first = 0; first == 0 || first < games; first += kGamesPerPage) {
-        PageInput in;
+        Entry& e = out.emplace_back();
+        e.date = date;
+        PageInput& in = e.page;
         in.line = r.line;
         in.centre = *centre;
         in.event = *event;
-        for (int i = first; i < std::min(games, first + kGamesPerPage); ++i) in.games.emplace_back(trimmed(f[3 + i]));
+        for (int i = first; i < std::min(games, first + kGamesPerPage); ++i) {
+            in.games[static_cast<std::size_t>(i - first)] = trimmed(f(3 + static_cast<std::size_t>(i)));
+        }
         in.continues = first + kGamesPerPage < games;
-        pages.push_back(std::move(in));
     }
-    return pages;
+    return true;
 }
 
 // Whether the day's pages, taken from the book at their places, hold the
 // same lines as the day's book after the save, key lines aside.
-bool sameDay(const ScoreBook& book, const std::vector<int>& places, const ScoreBook& day) {
+bool sameDay(const ScoreBook& book, std::span<const int> places, const ScoreBook& day) {
     if (day.pageCount() != static_cast<int>(places.size())) return false;
     for (std::size_t k = 0; k < places.size(); ++k) {
         const auto from = static_cast<std::size_t>(places[k]) * kLinesPerPage;
@@ -255,20 +282,6 @@ bool sameDay(const ScoreBook& book, const std::vector<int>& places, const ScoreB
     return true;
 }
 
-// A book of the day's pages alone, taken from the book by their places:
-// the edit dialog's rules then work on a few pages, not on the whole book.
-ScoreBook dayBook(const ScoreBook& book, const std::vector<int>& pages) {
-    std::vector<std::string> lines;
-    lines.reserve(pages.size() * kLinesPerPage);
-    for (int r : pages) {
-        const auto from = book.lines().begin() + static_cast<std::ptrdiff_t>(r) * kLinesPerPage;
-        lines.insert(lines.end(), from, from + kLinesPerPage);
-    }
-    ScoreBook day;
-    day.assign(lines, DateIndex());
-    return day;
-}
-
 std::string dateKey(Date d) {
     std::string key(8, '0');
     int v = d.number();
@@ -276,9 +289,21 @@ std::string dateKey(Date d) {
     return key;
 }
 
+// A page record's date as Date::number(); 0 when its key does not start
+// with eight digits.
+int keyDate(std::string_view date) {
+    if (date.size() != 8) return 0;
+    int v = 0;
+    for (char c : date) {
+        if (c < '0' || c > '9') return 0;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
 // Fills the edit dialog's buffer as a user would type the pages and saves
 // them; the first refusal, at the line of the page it concerns.
-std::optional<Fault> saveDay(DayPages& pages, const std::vector<PageInput>& in) {
+std::optional<Fault> saveDay(DayPages& pages, const std::vector<PageInput>& in, const ImportStore& store) {
     pages.reset();
     if (in.size() > static_cast<std::size_t>(DayPages::kPages)) {
         return Fault{in[DayPages::kPages].line, loadCodeText(LoadCode::TooManyPages)};
@@ -288,13 +313,8 @@ std::optional<Fault> saveDay(DayPages& pages, const std::vector<PageInput>& in) 
         const int pi = static_cast<int>(p);
         pages.setCentre(pi, page.centre);
         pages.setEvent(pi, page.event);
-        for (std::size_t i = 0; i < page.games.size(); ++i) {
-            if (page.games[i].empty()) continue;
-            if (const Refusal r = pages.setGame(pi, static_cast<int>(i), page.games[i])) {
-                return Fault{page.line, r.message};
-            }
-        }
-        if (const Refusal r = pages.setMemo(pi, page.memo)) return Fault{page.line, r.message};
+        if (const Refusal r = pages.setGames(pi, page.games)) return Fault{page.line, r.message};
+        if (const Refusal r = pages.setMemo(pi, store.memo(page))) return Fault{page.line, r.message};
         if (page.continues && !pages.setContinues(pi, true)) return Fault{page.line, kCannotContinue};
     }
     const SaveResult saved = pages.save();
@@ -312,36 +332,137 @@ std::optional<Fault> saveDay(DayPages& pages, const std::vector<PageInput>& in) 
     return std::nullopt;
 }
 
+// "0" to "300", three bytes each with the unused ones zero.
+constexpr auto kGameTexts = [] {
+    std::array<std::array<char, 3>, kMaxGame + 1> texts{};
+    for (int v = 0; v <= kMaxGame; ++v) {
+        auto& t = texts[static_cast<std::size_t>(v)];
+        if (v >= 100) {
+            t = {static_cast<char>('0' + v / 100), static_cast<char>('0' + v / 10 % 10), static_cast<char>('0' + v % 10)};
+        } else if (v >= 10) {
+            t = {static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10), '\0'};
+        } else {
+            t = {static_cast<char>('0' + v), '\0', '\0'};
+        }
+    }
+    return texts;
+}();
+
+// A game's text as the edit dialog shows it (DayPage::gameText).
+std::string_view gameText(int v, TextArena& text) {
+    if (v == kNoGame) return {};
+    if (v >= 0 && v <= kMaxGame) {
+        const auto& t = kGameTexts[static_cast<std::size_t>(v)];
+        return {t.data(), v >= 100 ? 3u : v >= 10 ? 2u : 1u};
+    }
+    return text.keep(std::to_string(v));
+}
+
 // The export's layout: the book's pages of the day with the rows laid over
-// them by page number.
-std::optional<Fault> mergedPages(DayPages& pages, DayInput& day, std::vector<PageInput>& out) {
+// them by page number. The rows are the day's entries in the CSV's order.
+std::optional<Fault> mergedPages(const DayPages& pages, int firstLine, std::span<Entry* const> rows,
+                                 ImportStore& store, std::vector<PageInput>& out) {
     out.clear();
     for (int p = 0; p < pages.loadedPages(); ++p) {
         const DayPage& kept = pages.page(p);
-        PageInput in;
-        in.line = day.firstLine;
-        in.centre = kept.centre;
-        in.event = kept.event;
-        for (int i = 0; i < kGamesPerPage; ++i) in.games.push_back(kept.gameText(i));
+        PageInput& in = out.emplace_back();
+        in.line = firstLine;
+        in.centre = store.text.keep(kept.centre);
+        in.event = store.text.keep(kept.event);
+        for (int i = 0; i < kGamesPerPage; ++i) in.games[static_cast<std::size_t>(i)] = gameText(kept.games[static_cast<std::size_t>(i)], store.text);
         in.continues = kept.continues;
-        in.memo = kept.memo;
-        out.push_back(std::move(in));
+        in.memoFirst = store.memoLines.size();
+        for (const std::string& line : kept.memo) store.memoLines.push_back(store.text.keep(line));
+        in.memoCount = kept.memo.size();
     }
-    std::stable_sort(day.numbered.begin(), day.numbered.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t k = 0; k < day.numbered.size(); ++k) {
-        auto& [number, page] = day.numbered[k];
-        if (k > 0 && day.numbered[k - 1].first == number) return Fault{page.line, kPageTwice};
-        const auto at = static_cast<std::size_t>(number - 1);
+    // By page number, rows of one number in the CSV's order: a day has a
+    // few rows, sorted in place without a buffer.
+    std::vector<Entry*>& numbered = store.numbered;
+    numbered.assign(rows.begin(), rows.end());
+    for (std::size_t k = 1; k < numbered.size(); ++k) {
+        for (std::size_t j = k; j > 0 && numbered[j - 1]->number > numbered[j]->number; --j) {
+            std::swap(numbered[j - 1], numbered[j]);
+        }
+    }
+    for (std::size_t k = 0; k < numbered.size(); ++k) {
+        const Entry& row = *numbered[k];
+        if (k > 0 && numbered[k - 1]->number == row.number) return Fault{row.page.line, kPageTwice};
+        const auto at = static_cast<std::size_t>(row.number - 1);
         if (at < out.size()) {
-            out[at] = std::move(page);
+            out[at] = row.page;
         } else if (at == out.size()) {
-            out.push_back(std::move(page));
+            out.push_back(row.page);
         } else {
-            return Fault{page.line, kPageGap};
+            return Fault{row.page.line, kPageGap};
         }
     }
     return std::nullopt;
+}
+
+// The date index's entries in text order: views are sorted, not the
+// strings, and an index in order already is only copied.
+std::vector<std::string> sortedEntries(const std::vector<std::string>& entries) {
+    if (std::is_sorted(entries.begin(), entries.end())) return entries;
+    std::vector<std::string_view> views(entries.begin(), entries.end());
+    std::sort(views.begin(), views.end());
+    return {views.begin(), views.end()};
+}
+
+// Whether the rows give back the book's pages of their day, and saving
+// those pages in the edit dialog writes them as they stand: the day is then
+// unchanged, as the dialog's save would find, at a small part of its cost.
+// Anything the dialog would refuse, change or lay out anew fails the test.
+bool repeatsDay(const ScoreBook& book, std::span<const int> places, std::span<Entry* const> rows, ImportStore& store) {
+    const std::size_t n = places.size();
+    if (n == 0 || n > static_cast<std::size_t>(kMaxPagesPerDay)) return false;
+    // Each page number once, none beyond the day's pages.
+    unsigned seen = 0;
+    for (const Entry* e : rows) {
+        if (e->number < 1 || static_cast<std::size_t>(e->number) > n || (seen >> e->number & 1u) != 0) return false;
+        seen |= 1u << e->number;
+    }
+    for (std::size_t p = 0; p < n; ++p) {
+        const PageRecord record = book.page(places[p]);
+        // The page as the dialog reads it.
+        const std::string_view line = record.scoreLine();
+        const int count = std::min(scoreGameCount(line), kGamesPerPage);
+        if (count < 1) return false;
+        std::array<int, kGamesPerPage> games;
+        games.fill(kNoGame);
+        for (int i = 0; i < count; ++i) {
+            const int v = scoreGame(line, i);
+            games[static_cast<std::size_t>(i)] = v < kMinGame || v > kMaxGame ? 0 : v;
+        }
+        const bool continues = p + 1 < static_cast<std::size_t>(kMaxPagesPerDay) && scoreContinues(line);
+        // As the dialog writes it back.
+        writeScoreLine(store.scoreLine, games, continues);
+        if (store.scoreLine != line) return false;
+        if (!DayPages::keepsName(record.centre()) || !DayPages::keepsName(record.event())) return false;
+        // A page that goes on gives the next one its names.
+        if (continues && (p + 1 == n || book.page(places[p + 1]).centre() != record.centre() ||
+                          book.page(places[p + 1]).event() != record.event())) {
+            return false;
+        }
+        std::size_t memoLines = kMemoLines;
+        while (memoLines > 0 && record.memo(static_cast<int>(memoLines) - 1).empty()) --memoLines;
+        for (std::size_t m = 0; m < memoLines; ++m) {
+            if (!DayPages::keepsMemoLine(record.memo(static_cast<int>(m)))) return false;
+        }
+        // The row of this page, if there is one, repeats it.
+        for (const Entry* e : rows) {
+            if (static_cast<std::size_t>(e->number) != p + 1) continue;
+            const PageInput& in = e->page;
+            if (in.centre != record.centre() || in.event != record.event() || in.continues != continues) return false;
+            for (std::size_t i = 0; i < kGamesPerPage; ++i) {
+                if (in.games[i] != gameText(games[i], store.text)) return false;
+            }
+            if (in.memoCount != memoLines) return false;
+            for (std::size_t m = 0; m < memoLines; ++m) {
+                if (store.memoLines[in.memoFirst + m] != record.memo(static_cast<int>(m))) return false;
+            }
+        }
+    }
+    return true;
 }
 
 std::string lineText(const Fault& f) {
@@ -435,8 +556,11 @@ CsvImport importCsv(std::string_view bytes, const ScoreBook& book) {
         if (result.fullLayout || trimmed(head.front()) == csvHeader()[0]) first = 1;
     }
 
+    // The rows, then sorted by date: in the CSV's order within a date.
     std::vector<Fault> faults;
-    std::map<Date, DayInput> days;
+    std::vector<Entry> entries;
+    entries.reserve(table.records.size());
+    ImportStore store;
     Names names;
     for (std::size_t k = first; k < table.records.size(); ++k) {
         const CsvRecord& r = table.records[k];
@@ -447,59 +571,97 @@ CsvImport importCsv(std::string_view bytes, const ScoreBook& book) {
             faults.push_back({r.line, fault});
             continue;
         }
-        DayInput& day = days[*date];
-        if (day.firstLine == 0) day.firstLine = r.line;
+        const std::size_t before = entries.size();
         if (result.fullLayout) {
-            if (auto row = fullRow(r, names, fault)) {
-                day.numbered.push_back(std::move(*row));
-                continue;
-            }
-        } else if (auto row = simpleRow(r, names, fault)) {
-            for (PageInput& page : *row) day.pages.push_back(std::move(page));
+            Entry& e = entries.emplace_back();
+            e.date = date->number();
+            if (fullRow(r, names, store, e, fault)) continue;
+        } else if (simpleRow(r, names, date->number(), entries, fault)) {
             continue;
         }
+        entries.resize(before);
+        Entry& refused = entries.emplace_back();
+        refused.date = date->number();
+        refused.refused = true;
+        refused.page.line = r.line;
         faults.push_back({r.line, fault});
-        day.refused = true;
     }
-    if (days.empty() && faults.empty()) {
+    if (entries.empty() && faults.empty()) {
         result.refusals.push_back(kNoRows);
         return result;
     }
+    std::vector<std::pair<int, std::size_t>> order;
+    order.reserve(entries.size());
+    for (std::size_t k = 0; k < entries.size(); ++k) order.emplace_back(entries[k].date, k);
+    // An export lists its rows in date order already.
+    if (!std::is_sorted(order.begin(), order.end())) std::sort(order.begin(), order.end());
 
-    // The places of the listed days' pages, found in one pass over the book.
-    std::unordered_map<std::string, std::vector<int>> placesOf;
-    for (const auto& [date, day] : days) placesOf[dateKey(date)];
+    // The book's pages by date, found in one pass over the book.
+    std::vector<std::pair<int, int>> bookDates;
+    bookDates.reserve(static_cast<std::size_t>(book.pageCount()));
     for (int r = 0; r < book.pageCount(); ++r) {
-        const auto it = placesOf.find(std::string(book.page(r).date()));
-        if (it != placesOf.end()) it->second.push_back(r);
+        if (const int d = keyDate(book.page(r).date())) bookDates.emplace_back(d, r);
     }
+    std::sort(bookDates.begin(), bookDates.end());
+    std::size_t nextBookDate = 0;
 
     // Every day is tried in a book of its own, so that every refusal is
     // found and a day that would stay as it is can be left where it lies.
+    // That book and the edit buffer over it serve every day in turn.
     struct Saved {
         std::string key;
-        ScoreBook pages;
+        std::size_t firstLine = 0;  // in savedLines
+        std::size_t lineCount = 0;
     };
     std::vector<Saved> toSave;
+    std::vector<std::string_view> savedLines;  // views of the day book's store
+    std::vector<char> leaving(static_cast<std::size_t>(book.pageCount()), 0);
+    ScoreBook work;
+    DayPages pages(work);
+    std::vector<int> places;
+    std::vector<Entry*> rows;
+    std::vector<PageInput> inputs;
     int pagesInBook = book.pageCount();
-    for (auto& [date, day] : days) {
-        if (day.refused) continue;
-        const std::string key = dateKey(date);
-        const std::vector<int>& places = placesOf[key];
-        ScoreBook work = dayBook(book, places);
-        DayPages pages(work);
+    for (std::size_t a = 0; a < order.size();) {
+        const int number = order[a].first;
+        std::size_t b = a;
+        bool refused = false;
+        rows.clear();
+        for (; b < order.size() && order[b].first == number; ++b) {
+            Entry& e = entries[order[b].second];
+            refused = refused || e.refused;
+            rows.push_back(&e);
+        }
+        a = b;
+        if (refused) continue;
+        const Date date = Date::fromNumber(number);
+        const int firstLine = rows.front()->page.line;
+        places.clear();
+        while (nextBookDate < bookDates.size() && bookDates[nextBookDate].first < number) ++nextBookDate;
+        for (; nextBookDate < bookDates.size() && bookDates[nextBookDate].first == number; ++nextBookDate) {
+            places.push_back(bookDates[nextBookDate].second);
+        }
+        if (result.fullLayout && repeatsDay(book, places, rows, store)) {
+            const auto n = static_cast<int>(places.size());
+            // The room check below, which a book within its size passes.
+            if (n <= kMaxPages - (pagesInBook - n)) {
+                result.days.push_back({CsvDayChange::Unchanged, date, n, n});
+                continue;
+            }
+        }
+        work.assignPages(book, places);
         pages.open(date);
         const int pagesBefore = pages.loadedPages();
-        std::vector<PageInput> inputs;
         if (result.fullLayout) {
-            if (auto fault = mergedPages(pages, day, inputs)) {
+            if (auto fault = mergedPages(pages, firstLine, rows, store, inputs)) {
                 faults.push_back(*fault);
                 continue;
             }
         } else {
-            inputs = day.pages;
+            inputs.clear();
+            for (const Entry* e : rows) inputs.push_back(e->page);
         }
-        if (auto fault = saveDay(pages, inputs)) {
+        if (auto fault = saveDay(pages, inputs, store)) {
             faults.push_back(*fault);
             continue;
         }
@@ -519,13 +681,16 @@ CsvImport importCsv(std::string_view bytes, const ScoreBook& book) {
         change.pagesAfter = work.pageCount();
         change.kind = pagesBefore == 0 ? CsvDayChange::Added
                       : sameDay(book, places, work) ? CsvDayChange::Unchanged
-                                        : CsvDayChange::Replaced;
+                                                    : CsvDayChange::Replaced;
         if (!result.fullLayout && change.kind == CsvDayChange::Replaced) {
-            faults.push_back({day.firstLine, dateText(date) + day_pages_text::kDateHasData});
+            faults.push_back({firstLine, dateText(date) + day_pages_text::kDateHasData});
             continue;
         }
         result.days.push_back(change);
-        if (change.kind != CsvDayChange::Unchanged) toSave.push_back({key, std::move(work)});
+        if (change.kind == CsvDayChange::Unchanged) continue;
+        for (const int r : places) leaving[static_cast<std::size_t>(r)] = 1;
+        toSave.push_back({dateKey(date), savedLines.size(), work.lines().size()});
+        savedLines.insert(savedLines.end(), work.lines().begin(), work.lines().end());
     }
     if (!faults.empty()) {
         std::stable_sort(faults.begin(), faults.end(), [](const Fault& a, const Fault& b) { return a.line < b.line; });
@@ -534,24 +699,21 @@ CsvImport importCsv(std::string_view bytes, const ScoreBook& book) {
         return result;
     }
     // The changed days leave their places and follow the book's other
-    // pages in date order, as the edit dialog saves a day.
-    std::unordered_set<std::string> leaving;
-    for (const Saved& day : toSave) leaving.insert(day.key);
+    // pages in date order, as the edit dialog saves a day. The day book's
+    // store, which holds their lines, becomes the new book's.
+    TextArena text = work.releaseStore();
     std::vector<std::string_view> lines;
-    lines.reserve(book.lines().size());
-    TextArena text;
-    const auto keep = [&](const std::vector<std::string_view>& from, std::size_t at, std::size_t count) {
-        for (std::size_t l = at; l < at + count; ++l) lines.push_back(text.keep(from[l]));
-    };
+    lines.reserve(book.lines().size() + savedLines.size());
     for (int r = 0; r < book.pageCount(); ++r) {
-        if (leaving.count(std::string(book.page(r).date())) != 0) continue;
-        keep(book.lines(), static_cast<std::size_t>(r) * kLinesPerPage, kLinesPerPage);
+        if (leaving[static_cast<std::size_t>(r)]) continue;
+        const auto at = static_cast<std::size_t>(r) * kLinesPerPage;
+        for (std::size_t l = at; l < at + kLinesPerPage; ++l) lines.push_back(text.keep(book.lines()[l]));
     }
-    std::vector<std::string> index = book.dateIndex().entries();
-    std::sort(index.begin(), index.end());
+    std::vector<std::string> index = sortedEntries(book.dateIndex().entries());
     const std::size_t known = index.size();
     for (const Saved& day : toSave) {
-        keep(day.pages.lines(), 0, day.pages.lines().size());
+        lines.insert(lines.end(), savedLines.begin() + static_cast<std::ptrdiff_t>(day.firstLine),
+                     savedLines.begin() + static_cast<std::ptrdiff_t>(day.firstLine + day.lineCount));
         // A date the index does not know yet joins it without a page count.
         const auto it = std::lower_bound(index.begin(), index.begin() + static_cast<std::ptrdiff_t>(known), day.key);
         if (it == index.begin() + static_cast<std::ptrdiff_t>(known) || it->compare(0, 8, day.key) != 0) {

@@ -1,5 +1,8 @@
 #include "core/csv_text.h"
 
+#include <array>
+#include <cstring>
+
 namespace pinzo {
 
 std::string csvField(std::string_view text) {
@@ -25,82 +28,113 @@ std::string csvRecord(const std::vector<std::string>& fields) {
     return out;
 }
 
+namespace {
+// The bytes that end an unquoted field.
+constexpr auto kFieldEnds = [] {
+    std::array<bool, 256> ends{};
+    ends[','] = ends['\r'] = ends['\n'] = true;
+    return ends;
+}();
+
+}  // namespace
+
 CsvTable parseCsv(std::string_view text) {
     CsvTable table;
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     std::size_t i = 0;
     int line = 1;
     const std::size_t n = text.size();
-    // A line end: CR LF, LF or a lone CR. Returns its length at i, 0 if none.
-    auto lineEnd = [&](std::size_t at) -> std::size_t {
-        if (at >= n) return 0;
-        if (text[at] == '\n') return 1;
-        if (text[at] == '\r') return at + 1 < n && text[at + 1] == '\n' ? 2 : 1;
-        return 0;
+    const char* const t = text.data();
+    std::string undone;  // a quoted field with doubled quotes, as it reads
+    // Where each record's fields start; the spans are made once the store
+    // no longer moves.
+    std::vector<std::size_t> starts;
+    // Room for the fields of a text of short fields, and of rows of the
+    // export's length: the stores then rarely move.
+    table.fields.reserve(n / 6 + 1);
+    table.records.reserve(n / 64 + 1);
+    starts.reserve(n / 64 + 2);
+    // A record cut short by a fault is left out.
+    const auto finish = [&](std::size_t end) {
+        table.fields.resize(end);
+        starts.push_back(end);
+        for (std::size_t r = 0; r < table.records.size(); ++r) {
+            table.records[r].fields =
+                std::span<const std::string_view>(table.fields).subspan(starts[r], starts[r + 1] - starts[r]);
+        }
     };
-    std::size_t width = 0;  // fields in the last record: rows tend to have the same number
     while (i < n) {
-        CsvRecord record;
-        record.line = line;
-        record.fields.reserve(width);
+        const int recordLine = line;
+        const std::size_t recordStart = table.fields.size();
         for (;;) {
-            std::string field;
-            if (i < n && text[i] == '"') {
+            std::string_view field;
+            if (i < n && t[i] == '"') {
                 const int opened = line;
-                ++i;
+                const std::size_t start = ++i;
+                bool doubled = false;
                 for (;;) {
-                    if (i >= n) {
+                    const void* q = std::memchr(t + i, '"', n - i);
+                    if (!q) {
                         table.faultLine = opened;
                         table.fault = csv_text::kOpenQuote;
+                        finish(recordStart);
                         return table;
                     }
-                    if (text[i] == '"') {
-                        if (i + 1 < n && text[i + 1] == '"') {
-                            field += '"';
-                            i += 2;
-                            continue;
-                        }
-                        ++i;
-                        break;
-                    }
-                    if (const std::size_t e = lineEnd(i)) {
-                        ++line;
-                        field.append(text.substr(i, e));
-                        i += e;
+                    i = static_cast<std::size_t>(static_cast<const char*>(q) - t);
+                    if (i + 1 < n && t[i + 1] == '"') {
+                        doubled = true;
+                        i += 2;
                         continue;
                     }
-                    // The run up to the next quote or line end in one append.
-                    std::size_t stop = i;
-                    while (stop < n && text[stop] != '"' && text[stop] != '\r' && text[stop] != '\n') ++stop;
-                    field.append(text.substr(i, stop - i));
-                    i = stop;
+                    break;
                 }
-                if (i < n && text[i] != ',' && !lineEnd(i)) {
+                // The lines the field spans: CR LF, LF or a lone CR each end one.
+                const std::string_view inside = text.substr(start, i - start);
+                for (std::size_t k = 0; k < inside.size(); ++k) {
+                    if (inside[k] == '\n' || (inside[k] == '\r' && (k + 1 == inside.size() || inside[k + 1] != '\n'))) {
+                        ++line;
+                    }
+                }
+                if (doubled) {
+                    undone.clear();
+                    for (std::size_t k = 0; k < inside.size(); ++k) {
+                        undone += inside[k];
+                        if (inside[k] == '"') ++k;
+                    }
+                    field = table.unquoted.keep(undone);
+                } else {
+                    field = inside;
+                }
+                ++i;
+                if (i < n && t[i] != ',' && t[i] != '\r' && t[i] != '\n') {
                     table.faultLine = line;
                     table.fault = csv_text::kAfterQuote;
+                    finish(recordStart);
                     return table;
                 }
             } else {
                 // An unquoted field is taken as it stands, a stray quote too.
                 std::size_t stop = i;
-                while (stop < n && text[stop] != ',' && text[stop] != '\r' && text[stop] != '\n') ++stop;
-                field.assign(text.substr(i, stop - i));
+                while (stop < n && !kFieldEnds[static_cast<unsigned char>(t[stop])]) ++stop;
+                field = text.substr(i, stop - i);
                 i = stop;
             }
-            record.fields.push_back(std::move(field));
-            if (i < n && text[i] == ',') {
+            table.fields.push_back(field);
+            if (i < n && t[i] == ',') {
                 ++i;
                 continue;
             }
             break;
         }
-        if (const std::size_t e = lineEnd(i)) {
-            i += e;
+        if (i < n) {
+            // The record's end: CR LF, LF or a lone CR.
+            i += t[i] == '\r' && i + 1 < n && t[i + 1] == '\n' ? 2 : 1;
             ++line;
         }
-        width = record.fields.size();
-        table.records.push_back(std::move(record));
+        table.records.push_back({recordLine, {}});
+        starts.push_back(recordStart);
     }
+    finish(table.fields.size());
     return table;
 }
 

@@ -15,8 +15,16 @@ std::string sjisOf(std::string_view utf8) { return utf8ToCp932(utf8).value_or(st
 std::string dateKey(Date d) {
     // Digits by hand: a day's save asks for its key several times, and the
     // CSV import saves thousands of days.
+    const int y = d.year % 10000, m = d.month % 100, day = d.day % 100;
+    if (y >= 0 && m >= 0 && day >= 0) {
+        const char key[8] = {static_cast<char>('0' + y / 1000),     static_cast<char>('0' + y / 100 % 10),
+                             static_cast<char>('0' + y / 10 % 10),  static_cast<char>('0' + y % 10),
+                             static_cast<char>('0' + m / 10),       static_cast<char>('0' + m % 10),
+                             static_cast<char>('0' + day / 10),     static_cast<char>('0' + day % 10)};
+        return std::string(key, 8);
+    }
     std::string key(8, '0');
-    int v = (d.year % 10000) * 10000 + (d.month % 100) * 100 + d.day % 100;
+    int v = y * 10000 + m * 100 + day;
     for (int i = 7; i >= 0; --i, v /= 10) key[static_cast<std::size_t>(i)] = static_cast<char>('0' + v % 10);
     return key;
 }
@@ -137,9 +145,18 @@ void DayPages::open(Date date) {
     load();
 }
 
+const std::string& DayPages::key() const {
+    if (!keyKnown_ || keyDate_ != date_) {
+        key_ = dateKey(date_);
+        keyDate_ = date_;
+        keyKnown_ = true;
+    }
+    return key_;
+}
+
 void DayPages::findPosition() {
     DateIndex& index = book_.dateIndex();
-    const std::string key = dateKey(date_);
+    const std::string& key = this->key();
     auto pos = index.find(key);
     if (!pos) {
         index.insert(key + "0");
@@ -201,7 +218,11 @@ void DayPages::reset() {
         page.event.clear();
         page.continues = false;
         page.games.fill(kNoGame);
-        page.memo = fixedMemo_;
+        if (fixedMemo_.empty()) {
+            page.memo.clear();
+        } else {
+            page.memo = fixedMemo_;
+        }
         page.seriesTotals.fill(-1);
         page.pageTotal = page.pageGames = page.chainTotal = page.chainGames = 0;
     }
@@ -210,7 +231,7 @@ void DayPages::reset() {
 
 void DayPages::load() {
     reset();
-    const std::string key = dateKey(date_);
+    const std::string& key = this->key();
     const int records = book_.pageCount();
     int filled = 0;
     for (int r = 0; r < records && filled < kPages; ++r) {
@@ -226,13 +247,16 @@ void DayPages::load() {
             page.games[static_cast<std::size_t>(i)] = v < kMinGame || v > kMaxGame ? 0 : v;
         }
         page.continues = filled < kPages - 1 && scoreContinues(line);
-        page.memo.clear();
-        for (int m = 0; m < kMemoLines; ++m) page.memo.emplace_back(record.memo(m));
-        dropTrailingEmpty(page.memo);
+        int lines = kMemoLines;
+        while (lines > 0 && record.memo(lines - 1).empty()) --lines;
+        page.memo.resize(static_cast<std::size_t>(lines));
+        for (int m = 0; m < lines; ++m) page.memo[static_cast<std::size_t>(m)].assign(record.memo(m));
         ++filled;
     }
     loadedPages_ = filled;
-    recalculate();
+    // The pages not filled have the totals reset() gave them.
+    for (int p = 0; p < filled; ++p) recalculatePage(p);
+    recalculateChains();
 }
 
 void DayPages::recalculate() {
@@ -260,24 +284,42 @@ void DayPages::recalculatePage(int p) {
 }
 
 void DayPages::recalculateChains() {
-    int run = 0;
-    for (int p = 0; p < kPages; ++p) {
-        DayPage& page = pages_[static_cast<std::size_t>(p)];
-        page.chainTotal = 0;
-        page.chainGames = 0;
+    // The sums of the chain so far, given to the page that ends it.
+    int total = 0;
+    int games = 0;
+    for (DayPage& page : pages_) {
+        total += page.pageTotal;
+        games += page.pageGames;
         if (page.continues) {
-            ++run;
+            page.chainTotal = 0;
+            page.chainGames = 0;
             continue;
         }
-        for (int q = p - run; q <= p; ++q) {
-            page.chainTotal += pages_[static_cast<std::size_t>(q)].pageTotal;
-            page.chainGames += pages_[static_cast<std::size_t>(q)].pageGames;
-        }
-        run = 0;
+        page.chainTotal = total;
+        page.chainGames = games;
+        total = 0;
+        games = 0;
     }
 }
 
 Refusal DayPages::setGame(int p, int i, std::string_view text) {
+    if (Refusal r = enterGame(p, i, text)) return r;
+    recalculatePage(p);
+    recalculateChains();
+    return {};
+}
+
+Refusal DayPages::setGames(int p, std::span<const std::string_view> texts) {
+    Refusal refused;
+    for (std::size_t i = 0; i < texts.size() && !refused; ++i) {
+        if (!texts[i].empty()) refused = enterGame(p, static_cast<int>(i), texts[i]);
+    }
+    recalculatePage(p);
+    recalculateChains();
+    return refused;
+}
+
+Refusal DayPages::enterGame(int p, int i, std::string_view text) {
     DayPage& page = pages_.at(static_cast<std::size_t>(p));
     const auto at = static_cast<std::size_t>(i);
     if (!text.empty()) {
@@ -294,42 +336,77 @@ Refusal DayPages::setGame(int p, int i, std::string_view text) {
         if (laterGames) return {day_pages_text::kCannotEmpty};
         page.games.at(at) = kNoGame;
     }
-    recalculatePage(p);
-    recalculateChains();
     return {};
 }
 
 namespace {
-std::string enteredName(std::string_view name) {
-    std::string text = withoutLineBreaks(name);
-    if (blankName(text)) return std::string();
-    return cutBytes(text, kNameBytes);
+// A loop: find_first_of searches its set once for every character.
+bool hasLineBreak(std::string_view text) {
+    for (char c : text) {
+        if (c == '\r' || c == '\n') return true;
+    }
+    return false;
+}
+
+// Into the page's own string, whose memory is kept.
+void enterName(std::string& to, std::string_view name) {
+    std::string text;
+    if (hasLineBreak(name)) {
+        text = withoutLineBreaks(name);
+        name = text;
+    }
+    if (blankName(name)) {
+        to.clear();
+    } else {
+        to.assign(cutView(name, kNameBytes));
+    }
 }
 }  // namespace
 
-void DayPages::setCentre(int p, std::string_view name) {
-    pages_.at(static_cast<std::size_t>(p)).centre = enteredName(name);
+bool DayPages::keepsName(std::string_view name) {
+    return !hasLineBreak(name) && !blankName(name) && cutView(name, kNameBytes).size() == name.size();
 }
 
-void DayPages::setEvent(int p, std::string_view name) {
-    pages_.at(static_cast<std::size_t>(p)).event = enteredName(name);
-}
+bool DayPages::keepsMemoLine(std::string_view line) { return !hasLineBreak(line) && line.size() <= kNameBytes; }
+
+void DayPages::setCentre(int p, std::string_view name) { enterName(pages_.at(static_cast<std::size_t>(p)).centre, name); }
+
+void DayPages::setEvent(int p, std::string_view name) { enterName(pages_.at(static_cast<std::size_t>(p)).event, name); }
 
 Refusal DayPages::setMemo(int p, const std::vector<std::string>& lines) {
-    std::vector<std::string> memo;
-    for (const std::string& line : lines) {
-        std::string rest = withoutLineBreaks(line);
+    const std::vector<std::string_view> views(lines.begin(), lines.end());
+    return setMemo(p, views);
+}
+
+Refusal DayPages::setMemo(int p, std::span<const std::string_view> lines) {
+    std::size_t count = 0;
+    const auto add = [&](std::string_view text) {
+        if (count < memoWork_.size()) {
+            memoWork_[count].assign(text);
+        } else {
+            memoWork_.emplace_back(text);
+        }
+        ++count;
+    };
+    std::string joined;
+    for (std::string_view rest : lines) {
+        if (hasLineBreak(rest)) {
+            joined = withoutLineBreaks(rest);
+            rest = joined;
+        }
         // A line the file could not hold goes on on the next line.
         while (rest.size() > kNameBytes) {
-            std::string head = cutBytes(rest, kNameBytes);
-            rest.erase(0, head.size());
-            memo.push_back(std::move(head));
+            const std::string_view head = cutView(rest, kNameBytes);
+            add(head);
+            rest.remove_prefix(head.size());
         }
-        memo.push_back(std::move(rest));
+        add(rest);
     }
-    dropTrailingEmpty(memo);
-    if (memo.size() > static_cast<std::size_t>(kMemoLines)) return {day_pages_text::kMemoTooLong};
-    pages_.at(static_cast<std::size_t>(p)).memo = std::move(memo);
+    while (count > 0 && memoWork_[count - 1].empty()) --count;
+    if (count > static_cast<std::size_t>(kMemoLines)) return {day_pages_text::kMemoTooLong};
+    std::vector<std::string>& memo = pages_.at(static_cast<std::size_t>(p)).memo;
+    memo.resize(count);
+    for (std::size_t k = 0; k < count; ++k) memo[k].swap(memoWork_[k]);
     return {};
 }
 
@@ -447,31 +524,60 @@ SaveResult DayPages::save() {
         if (fault) return {SaveResult::Refused, p, fault};
     }
     if (allBlank) return {hasPages(date_) ? SaveResult::Emptied : SaveResult::Blank, 0, {}};
-    book_.removeDay(dateKey(date_));
+    book_.removeDay(key());
     changed_ = true;
     if (auto truncated = appendPages()) return *truncated;
     return {SaveResult::Saved, 0, {}};
 }
 
+namespace {
+// threeColumn's texts of 0..999.
+constexpr auto kThreeColumns = [] {
+    std::array<std::array<char, 3>, 1000> columns{};
+    for (int v = 0; v < 1000; ++v) {
+        columns[static_cast<std::size_t>(v)] = {v >= 100 ? static_cast<char>('0' + v / 100) : ' ',
+                                                v >= 10 ? static_cast<char>('0' + v / 10 % 10) : ' ',
+                                                static_cast<char>('0' + v % 10)};
+    }
+    return columns;
+}();
+}  // namespace
+
+void writeScoreLine(std::string& out, const std::array<int, kGamesPerPage>& games, bool continues) {
+    // threeColumn's form written in place: every value the buffer holds is 0..300.
+    char line[kGamesPerPage * 4];
+    std::size_t n = 0;
+    for (int v : games) {
+        if (v == kNoGame) continue;
+        if (v < 0 || v > 999) {
+            // Not from this buffer: the plain way.
+            out.clear();
+            for (int w : games) {
+                if (w == kNoGame) continue;
+                if (!out.empty()) out += ',';
+                out += threeColumn(w);
+            }
+            if (continues) out += ',';
+            return;
+        }
+        if (n > 0) line[n++] = ',';
+        const auto& column = kThreeColumns[static_cast<std::size_t>(v)];
+        line[n++] = column[0];
+        line[n++] = column[1];
+        line[n++] = column[2];
+    }
+    if (continues) line[n++] = ',';
+    out.assign(line, n);
+}
+
 std::optional<SaveResult> DayPages::appendPages() {
-    const std::string key = dateKey(date_);
+    const std::string& key = this->key();
     int appended = 0;
     for (int p = 0; p < kPages; ++p) {
         const DayPage& pg = pages_[static_cast<std::size_t>(p)];
         if (!pg.hasFirstGame()) break;
-        NewPage np;
-        np.date = key;
-        np.pageNumber = p + 1;
-        np.centre = pg.centre;
-        np.event = pg.event;
-        for (int v : pg.games) {
-            if (v == kNoGame) continue;
-            if (!np.scoreLine.empty()) np.scoreLine += ',';
-            np.scoreLine += threeColumn(v);
-        }
-        if (pg.continues) np.scoreLine += ',';
-        np.memos = pg.memo;
-        if (!book_.appendPage(np)) {
+        writeScoreLine(scoreLine_, pg.games, pg.continues);
+        if (!book_.appendPage(key, p + 1, pg.centre, pg.event, scoreLine_, pg.memo)) {
             return SaveResult{SaveResult::Truncated, p,
                               dateText(date_) + std::to_string(p + 1) + day_pages_text::kCannotSaveFrom};
         }

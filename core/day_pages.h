@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,10 @@ std::string dateText(Date d);
 std::string rangeText(int minimum, int maximum);
 // The edit dialog's averages: "180.22" (no padding) or "180-2" / "180".
 std::string editAverageText(long long total, long long games, bool remainderForm);
+
+// The score line of a page's games as the book holds it: three columns
+// each, joined by ",", and one more "," when the page continues.
+void writeScoreLine(std::string& out, const std::array<int, kGamesPerPage>& games, bool continues);
 
 struct DayPage {
     std::string centre;
@@ -151,13 +156,21 @@ public:
     // The text of a score cell left by the user: refused out of order, out
     // of 0..300, or emptied while later games remain.
     Refusal setGame(int p, int i, std::string_view text);
+    // setGame for each text in order that is not empty, from game 0 on;
+    // the first refusal stops it. The totals are worked out once.
+    Refusal setGames(int p, std::span<const std::string_view> texts);
     // Line breaks are dropped, a name of blanks becomes empty, and the name
     // is cut to 72 bytes as the score file keeps it.
     void setCentre(int p, std::string_view name);
     void setEvent(int p, std::string_view name);
+    // Whether setCentre and setEvent keep the name as it is, and not empty.
+    static bool keepsName(std::string_view name);
+    // Whether setMemo keeps the line as it is.
+    static bool keepsMemoLine(std::string_view line);
     // Lines longer than 72 bytes go on on the next line; refused above
     // eight lines, keeping the previous memo.
     Refusal setMemo(int p, const std::vector<std::string>& lines);
+    Refusal setMemo(int p, std::span<const std::string_view> lines);
     // False when the flag cannot change there (page 5, or not nine games).
     bool setContinues(int p, bool on);
 
@@ -202,9 +215,13 @@ public:
 
 private:
     void recalculate();
+    // setGame's rules and the new value, without the totals.
+    Refusal enterGame(int p, int i, std::string_view text);
     void recalculatePage(int p);
     void recalculateChains();
     void findPosition();
+    // "yyyymmdd" of the shown date, made once for each date.
+    const std::string& key() const;
     // Appends the buffer's pages; the warning text when the book filled up.
     std::optional<SaveResult> appendPages();
     bool memoIsFixedTemplate(const std::vector<std::string>& memo) const;
@@ -217,6 +234,12 @@ private:
     bool remainderForm_ = false;
     bool changed_ = false;
     std::vector<std::string> fixedMemo_;
+    // Reused from call to call: a day's save builds its pages here.
+    std::vector<std::string> memoWork_;
+    std::string scoreLine_;
+    mutable std::string key_;
+    mutable Date keyDate_;
+    mutable bool keyKnown_ = false;
 };
 
 }  // namespace pinzo

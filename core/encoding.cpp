@@ -119,21 +119,52 @@ std::string cp932ToUtf8(std::string_view bytes) {
 }
 
 std::optional<std::string> utf8ToCp932(std::string_view text) {
-    const auto& table = encodeTable();
     std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        char32_t cp;
-        if (!nextCodePoint(text, i, cp)) return std::nullopt;
-        // Language tags carry no text: the C library drops them.
-        if (cp >= 0xE0000 && cp <= 0xE007F) continue;
-        if (cp > 0xFFFF) return std::nullopt;
-        const std::uint16_t bytes = table[cp];
-        if (bytes == kNoForm) return std::nullopt;
-        if (bytes > 0xFF) out += static_cast<char>(bytes >> 8);
-        out += static_cast<char>(bytes & 0xFF);
-    }
+    if (!appendCp932(text, out)) return std::nullopt;
     return out;
+}
+
+bool appendCp932(std::string_view text, std::string& out) {
+    const auto& table = encodeTable();
+    // No character has more bytes in CP932 than in UTF-8.
+    const std::size_t start = out.size();
+    out.resize(start + text.size());
+    char* o = out.data() + start;
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n;) {
+        char32_t cp;
+        const unsigned b = p[i];
+        if (b < 0x80) {
+            cp = b;
+            ++i;
+        } else if (b >= 0xE1 && b <= 0xEF && b != 0xED && i + 3 <= n && (p[i + 1] & 0xC0) == 0x80 &&
+                   (p[i + 2] & 0xC0) == 0x80) {
+            // Kana and kanji: a three-byte form that cannot be overlong or a surrogate.
+            cp = (b & 0x0F) << 12 | (p[i + 1] & 0x3Fu) << 6 | (p[i + 2] & 0x3Fu);
+            i += 3;
+        } else {
+            if (!nextCodePoint(text, i, cp)) {
+                out.resize(static_cast<std::size_t>(o - out.data()));
+                return false;
+            }
+            // Language tags carry no text: the C library drops them.
+            if (cp >= 0xE0000 && cp <= 0xE007F) continue;
+            if (cp > 0xFFFF) {
+                out.resize(static_cast<std::size_t>(o - out.data()));
+                return false;
+            }
+        }
+        const std::uint16_t bytes = table[cp];
+        if (bytes == kNoForm) {
+            out.resize(static_cast<std::size_t>(o - out.data()));
+            return false;
+        }
+        if (bytes > 0xFF) *o++ = static_cast<char>(bytes >> 8);
+        *o++ = static_cast<char>(bytes & 0xFF);
+    }
+    out.resize(static_cast<std::size_t>(o - out.data()));
+    return true;
 }
 
 namespace {
@@ -263,6 +294,14 @@ void Utf8Check::feed(std::string_view chunk) {
     }
     while ((i = skipAscii(p, i, end)) < end) {
         nonAscii_ = true;
+        // Runs of kana and kanji: three bytes from a lead that admits any
+        // continuation bytes (not E0, whose short forms are overlong, nor
+        // ED, whose upper half are surrogates).
+        while (i + 3 <= end && p[i] >= 0xE1 && p[i] != 0xED && p[i] <= 0xEF && (p[i + 1] & 0xC0) == 0x80 &&
+               (p[i + 2] & 0xC0) == 0x80) {
+            i += 3;
+        }
+        if (i >= end || p[i] < 0x80) continue;
         const std::size_t start = i;
         if (nextCodePoint(chunk.substr(0, end), i, cp)) continue;
         const std::string_view tail = chunk.substr(start, end - start);

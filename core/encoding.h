@@ -18,6 +18,8 @@ std::string cp932ToUtf8(std::string_view bytes);
 // UTF-8 to CP932, or nothing when a character has no CP932 form or the
 // input is not UTF-8.
 std::optional<std::string> utf8ToCp932(std::string_view text);
+// The same appended to out; false (out then holds a part) when it fails.
+bool appendCp932(std::string_view text, std::string& out);
 
 // Whether bytes fed in pieces are CP932 text in which every character has a
 // Unicode form. Nothing after a Ctrl-Z counts: text mode ends the file there.

@@ -382,10 +382,17 @@ ReadStatus readFileChunks(const fs::path& p, const std::function<bool(std::strin
 
 ReadStatus readWholeFile(const fs::path& p, std::string& out) {
     out.clear();
-    const ReadStatus status = readFileChunks(p, [&out](std::string_view chunk) {
-        out.append(chunk);
-        return true;
-    });
+    std::uint64_t size = 0;
+    const ReadStatus status = readFileChunks(
+        p,
+        [&out, &size](std::string_view chunk) {
+            // The size, known before the first piece, spares the text its
+            // regrowth; a file that grew since only grows it further.
+            if (out.capacity() < size && size <= (std::uint64_t{1} << 28)) out.reserve(static_cast<std::size_t>(size));
+            out.append(chunk);
+            return true;
+        },
+        &size);
     if (status != ReadStatus::Read) out.clear();
     return status;
 }

@@ -114,18 +114,30 @@ int ScoreBook::removeDay(std::string_view date) {
 }
 
 bool ScoreBook::appendPage(const NewPage& page) {
+    return appendPage(page.date, page.pageNumber, page.centre, page.event, page.scoreLine, page.memos);
+}
+
+bool ScoreBook::appendPage(std::string_view date, int pageNumber, std::string_view centre, std::string_view event,
+                           std::string_view scoreLine, std::span<const std::string> memos) {
     if (isFull()) return false;
     // A day of a few pages grows its lines once, not at each push.
     if (lines_.capacity() - lines_.size() < static_cast<std::size_t>(kLinesPerPage)) {
         lines_.reserve(std::max(lines_.size() * 2, lines_.size() + 5 * static_cast<std::size_t>(kLinesPerPage)));
     }
-    lines_.push_back(text_.keep(page.date.substr(0, 8) + std::to_string(page.pageNumber)));
-    lines_.push_back(text_.keep(page.centre));
-    lines_.push_back(text_.keep(page.event));
-    lines_.push_back(text_.keep(page.scoreLine));
-    for (int i = 0; i < kMemoLines; ++i) {
-        lines_.push_back(i < static_cast<int>(page.memos.size()) ? text_.keep(page.memos[static_cast<std::size_t>(i)])
-                                                                 : std::string_view());
+    const std::string_view day = date.substr(0, 8);
+    if (pageNumber >= 0 && pageNumber <= 9) {
+        char key[9];
+        std::copy(day.begin(), day.end(), key);
+        key[day.size()] = static_cast<char>('0' + pageNumber);
+        lines_.push_back(text_.keep(std::string_view(key, day.size() + 1)));
+    } else {
+        lines_.push_back(text_.keep(std::string(day) + std::to_string(pageNumber)));
+    }
+    lines_.push_back(text_.keep(centre));
+    lines_.push_back(text_.keep(event));
+    lines_.push_back(text_.keep(scoreLine));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kMemoLines); ++i) {
+        lines_.push_back(i < memos.size() ? text_.keep(memos[i]) : std::string_view());
     }
     return true;
 }
@@ -136,6 +148,21 @@ void ScoreBook::assign(const std::vector<std::string>& lines, DateIndex index) {
     views.reserve(lines.size());
     for (const std::string& line : lines) views.push_back(text.keep(line));
     assign(std::move(views), std::move(text), std::move(index));
+}
+
+void ScoreBook::assignPages(const ScoreBook& from, std::span<const int> records) {
+    lines_.clear();
+    index_.clear();
+    for (const int r : records) {
+        const auto at = static_cast<std::size_t>(r) * kLinesPerPage;
+        for (std::size_t l = at; l < at + kLinesPerPage; ++l) lines_.push_back(text_.keep(from.lines_[l]));
+    }
+}
+
+TextArena ScoreBook::releaseStore() {
+    lines_.clear();
+    index_.clear();
+    return std::move(text_);
 }
 
 void ScoreBook::assign(std::vector<std::string_view> lines, TextArena text, DateIndex index) {

@@ -118,12 +118,23 @@ public:
     int removeDay(std::string_view date);
     // Adds a page record at the end; refused (false) when the book is full.
     bool appendPage(const NewPage& page);
+    // The same from texts held elsewhere.
+    bool appendPage(std::string_view date, int pageNumber, std::string_view centre, std::string_view event,
+                    std::string_view scoreLine, std::span<const std::string> memos);
 
     // Takes over lines, the store they point into and index, built by the
     // score file reader.
     void assign(std::vector<std::string_view> lines, TextArena text, DateIndex index);
     // The same from lines held elsewhere; they are copied into the book.
     void assign(const std::vector<std::string>& lines, DateIndex index);
+    // The given page records of another book, their lines copied, with an
+    // empty date index. The texts of the lines before stay in the store, so
+    // views of them stay valid: the CSV import makes a book of one day for
+    // each of thousands of days and keeps what the days became.
+    void assignPages(const ScoreBook& from, std::span<const int> records);
+    // Hands the store of texts over, emptying the book: views of its lines,
+    // now and before, stay valid as long as the new owner keeps it.
+    TextArena releaseStore();
 
 private:
     // Removed lines stay in the store until the book is cleared or read

@@ -1261,10 +1261,13 @@ TEST_F(MainBoxTest, CSVActionSavesTheListedOrSelectedRows) {
     // The date and page of every data row of a saved file.
     auto datesAndPages = [](const fs::path& file) {
         std::vector<std::string> out;
-        const CsvTable t = parseCsv(test::readBytes(file));
+        const std::string bytes = test::readBytes(file);
+        const CsvTable t = parseCsv(bytes);
         EXPECT_TRUE(t.ok()) << t.fault;
         for (std::size_t i = 1; i < t.records.size(); ++i) {
-            out.push_back(t.records[i].fields.at(0) + " " + t.records[i].fields.at(1));
+            const auto& f = t.records[i].fields;
+            EXPECT_GE(f.size(), 2u);
+            if (f.size() >= 2) out.push_back(std::string(f[0]) + " " + std::string(f[1]));
         }
         return out;
     };

@@ -77,7 +77,7 @@ TEST(CsvText, ReadsWhatSpreadsheetsWrite) {
         Rows rows;
         std::vector<int> lines;
         for (const CsvRecord& r : t.records) {
-            rows.push_back(r.fields);
+            rows.emplace_back(r.fields.begin(), r.fields.end());
             lines.push_back(r.line);
         }
         EXPECT_EQ(rows, c.rows) << c.name;
@@ -104,10 +104,11 @@ TEST(CsvText, FaultsNameTheirLine) {
 
 TEST(CsvText, WrittenRecordsReadBackUnchanged) {
     const std::vector<std::string> fields = {"", ",", "\"\"", "a\r\nb", "x\ny", "末尾 ", "\"q\",r"};
-    const CsvTable t = parseCsv(csvRecord(fields) + csvRecord({"next"}));
+    const std::string text = csvRecord(fields) + csvRecord({"next"});
+    const CsvTable t = parseCsv(text);
     ASSERT_TRUE(t.ok());
     ASSERT_EQ(t.records.size(), 2u);
-    EXPECT_EQ(t.records[0].fields, fields);
+    EXPECT_EQ(std::vector<std::string>(t.records[0].fields.begin(), t.records[0].fields.end()), fields);
     EXPECT_EQ(t.records[1].line, 4);
 }
 
@@ -233,6 +234,60 @@ TEST(CsvImport, ExportedBookComesBackUnchanged) {
     for (const CsvDayChange& d : result.days) EXPECT_EQ(d.kind, CsvDayChange::Unchanged);
     EXPECT_FALSE(result.changesBook());
     EXPECT_EQ(scoreFileBytes(result.book), scoreFileBytes(book));
+}
+
+// A book's own export brings each day back through the edit dialog's
+// save: a day the dialog writes as the book holds it is unchanged, one it
+// would write otherwise is replaced by what it writes, one it refuses is
+// refused.
+TEST(CsvImport, OwnExportGoesThroughTheDialogsSave) {
+    // Page records of 2030/01/01, twelve lines each, from their centre, event,
+    // score line and first memo line.
+    const auto day = [](std::vector<std::vector<std::string>> pages) {
+        std::string bytes;
+        for (const auto& p : pages) {
+            bytes += "20300101\r\n" + p[0] + "\r\n" + p[1] + "\r\n" + p[2] + "\r\n" + p[3] + "\r\n";
+            for (int m = 1; m < kMemoLines; ++m) bytes += "\r\n";
+        }
+        return bytes;
+    };
+    const std::string nine = "100,101,102,103,104,105,106,107,108";
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string outcome;  // the refusal, or the kind and the day's score lines and centres after
+    } cases[] = {
+        {"as the dialog writes it", day({{"A", "B", "  7,150", "m"}, {"A", "B", "  1", ""}}),
+         "unchanged |  7,150|A|  1|A"},
+        {"a chain with its names", day({{"A", "B", nine + ",", ""}, {"A", "B", "200", ""}}),
+         "unchanged |" + nine + ",|A|200|A"},
+        {"a game with a leading zero", day({{"A", "B", "007,150", ""}}), "replaced |  7,150|A"},
+        {"a chain whose next page has other names", day({{"A", "B", nine + ",", ""}, {"C", "B", "200", ""}}),
+         "replaced |" + nine + ",|A|200|A"},
+        {"page 5 going on", day({{"A", "B", nine + ",", ""}, {"A", "B", nine + ",", ""}, {"A", "B", nine + ",", ""},
+                                 {"A", "B", nine + ",", ""}, {"A", "B", nine + ",", ""}}),
+         "replaced |" + nine + ",|A|" + nine + ",|A|" + nine + ",|A|" + nine + ",|A|" + nine + "|A"},
+        {"a chain without its next page", day({{"A", "B", nine + ",", ""}}), "2行目: スコアを入力してください。"},
+        {"a centre of blanks", day({{" ", "B", "150", ""}}), "2行目: センター名を入力してください。"},
+    };
+    for (const auto& c : cases) {
+        ScoreBook book;
+        ASSERT_EQ(readScoreBook(c.bytes, book).status, LoadStatus::Loaded) << c.name;
+        const CsvImport result = importCsv(csvExport(book, allPositions(book)), book);
+        std::string outcome;
+        for (const std::string& r : result.refusals) outcome += r;
+        if (result.ok()) {
+            ASSERT_EQ(result.days.size(), 1u) << c.name;
+            outcome = result.days[0].kind == CsvDayChange::Unchanged  ? "unchanged "
+                      : result.days[0].kind == CsvDayChange::Replaced ? "replaced "
+                                                                      : "added ";
+            for (int r = 0; r < result.book.pageCount(); ++r) {
+                outcome += "|" + std::string(result.book.page(r).scoreLine()) + "|" +
+                           std::string(result.book.page(r).centre());
+            }
+        }
+        EXPECT_EQ(outcome, c.outcome) << c.name;
+    }
 }
 
 // The UTF-8 text in UTF-16, little- or big-endian, with its byte-order mark.

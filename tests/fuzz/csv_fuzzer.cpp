@@ -4,6 +4,7 @@
 // or gives a book that the score file writes and reads back unchanged, and
 // a book that it leaves unchanged when it says so.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,11 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const pinzo::CsvTable table = pinzo::parseCsv(bytes);
     if (table.ok()) {
         std::string written;
-        for (const pinzo::CsvRecord& r : table.records) written += pinzo::csvRecord(r.fields);
+        for (const pinzo::CsvRecord& r : table.records) written += pinzo::csvRecord({r.fields.begin(), r.fields.end()});
         const pinzo::CsvTable again = pinzo::parseCsv(written);
         check(again.ok() && again.records.size() == table.records.size());
         for (std::size_t i = 0; i < table.records.size(); ++i) {
-            check(again.records[i].fields == table.records[i].fields);
+            check(std::ranges::equal(again.records[i].fields, table.records[i].fields));
         }
     } else {
         check(table.faultLine >= 1);
