@@ -308,16 +308,19 @@ std::string ScoreRow::cellText(int column) const {
     if (!fromBook_) return {};
     const std::string_view centre = std::string_view(names_).substr(0, centreSize_);
     const std::string_view event = std::string_view(names_).substr(centreSize_);
-    // The longest cell is a name; every other fits in a few characters.
+    // The longest cell is a name; every other, a date with its weekday among them, fits here.
     char buffer[32];
     char* p = buffer;
     switch (column) {
         case ColDate: {
             const Date d = Date::fromNumber(date);
             p = writeSlashed(p, d);
-            if (!week_) break;
-            std::string text(buffer, p);
-            return text + "(" + Texts::get().weekdays[static_cast<std::size_t>(weekday(d))] + ")";
+            if (week_) {
+                *p++ = '(';
+                p = writeText(p, Texts::get().weekdays[static_cast<std::size_t>(weekday(d))]);
+                *p++ = ')';
+            }
+            break;
         }
         case ColCentre:
             return std::string(centre);
