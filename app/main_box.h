@@ -46,8 +46,10 @@ class ScoreCharts;
 class SettingActions;
 class SummaryPanel;
 class TChartBox;
+class TEditBox;
 class ChartWidget;
 enum class EditMode;
+struct EditBoxInput;
 
 using main_box_text::kApplicationTitle;
 
@@ -116,6 +118,10 @@ public:
     void applyChartSettings(const ChartSettings& chart, const ChartColorSettings& colours);
     // The edit dialog on a date and page (0..4), then the opener's steps.
     void openEditBox(Date date, int page, EditMode mode);
+    // What the edit dialog is handed for a date and page (0..4).
+    EditBoxInput editInput(Date date, int page, EditMode mode);
+    // The edit dialog's form, built while the window waits for the user.
+    void prepareEditBox();
     // The page the export dialog writes (main_box_export.cpp).
     std::string htmlPage() const;
     // The CSV export's text (main_box_csv.cpp): the listed or selected rows.
@@ -266,6 +272,9 @@ private:
     void editCommand(EditMode mode);
     class EditHelpers;
     class ExportHelpers;
+    // Kept for the window's life: the form is built once, each day shown in it.
+    EditHelpers* editHelpers_ = nullptr;
+    QPointer<TEditBox> editBox_;
 
     MainBoxServices services_;
     DialogRunner ownRunner_;

@@ -50,9 +50,9 @@ int rowPage(const ScoreRow& row) {
 
 // The small dialogs the edit dialog opens, run through the window's runner
 // so that tests can script them; each keeps its stored place.
-class TMainBox::EditHelpers : public EditBoxHelpers {
+class TMainBox::EditHelpers : public QObject, public EditBoxHelpers {
 public:
-    explicit EditHelpers(TMainBox& window) : w_(window) {}
+    explicit EditHelpers(TMainBox& window) : QObject(&window), w_(window) {}
     void setDialog(QWidget* dialog) { dialog_ = dialog; }
 
     std::optional<Date> chooseDate(Date shown) override {
@@ -133,7 +133,7 @@ void TMainBox::ScoreListViewDblClick() {
     if (const std::optional<Date> date = rowDate(row)) openEditBox(*date, rowPage(row), EditMode::AddModify);
 }
 
-void TMainBox::openEditBox(Date date, int page, EditMode mode) {
+EditBoxInput TMainBox::editInput(Date date, int page, EditMode mode) {
     EditBoxInput input;
     input.date = date;
     input.page = page;
@@ -148,15 +148,32 @@ void TMainBox::openEditBox(Date date, int page, EditMode mode) {
     input.clipboardHeader = scoreFile().Option.H;
     input.clipboardFooter = scoreFile().Option.F;
     input.position = program().Position.Edit;
+    return input;
+}
 
-    EditHelpers helpers(*this);
-    EditBoxResult result;
-    {
-        TEditBox box(document_->book(), std::move(input), *services_.prompter, helpers, this);
-        helpers.setDialog(&box);
-        services_.dialogRunner->run(box);
-        result = box.editResult();
-    }
+void TMainBox::prepareEditBox() {
+    if (editBox_) return;
+    if (!editHelpers_) editHelpers_ = new EditHelpers(*this);
+    editBox_ = new TEditBox(document_->book(), action(ActionId::FullMemoAction)->isChecked(), *services_.prompter,
+                            *editHelpers_, this);
+    editHelpers_->setDialog(editBox_);
+    // The newest listed day, shown once unseen: the fonts of its names and
+    // memo are then loaded before the user opens a day. A listed day is in
+    // the date index, so showing it adds nothing there.
+    int newest = 0;
+    for (const ScoreRow& row : model_->rows()) newest = std::max(newest, row.date);
+    const Date day = Date::fromNumber(newest);
+    if (newest > 0 && isValidDate(day.year, day.month, day.day)) editBox_->prepare(editInput(day, 0, EditMode::AddModify));
+}
+
+void TMainBox::openEditBox(Date date, int page, EditMode mode) {
+    EditBoxInput input = editInput(date, page, mode);
+    if (editBox_ && !editBox_->fits(input)) delete editBox_;
+    prepareEditBox();
+    TEditBox& box = *editBox_;
+    box.prepare(std::move(input));
+    services_.dialogRunner->run(box);
+    EditBoxResult result = box.editResult();
     if (result.changed) document_->markEdited();
     program().Setup.EditDecimalPoint = result.remainderForm;
     if (result.changed) PinzoTabControlChange();

@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
@@ -189,6 +190,8 @@ void TMainBox::FormCreate(const QString& startFile) {
     view_.start(today, action(ActionId::PrevMonthStandardAction)->isChecked(), viewOptions().closeDay);
     view_.setToday(services_.clock->today());
     PinzoTabControlChange();
+    // The edit form is built once the window is drawn, before the user asks for it.
+    QTimer::singleShot(0, this, [this] { prepareEditBox(); });
     if (action(ActionId::AddEditAction)->isChecked()) {
         waitForGreeting();
         AddDataActionExecute();

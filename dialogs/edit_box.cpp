@@ -70,32 +70,52 @@ bool isFocusChangeWithinWindow(const QEvent* event) {
 
 }  // namespace
 
-TEditBox::TEditBox(ScoreBook& book, EditBoxInput input, Prompter& prompter, EditBoxHelpers& helpers, QWidget* parent)
-    : PlacedDialog(input.position, prompter, parent),
+TEditBox::TEditBox(ScoreBook& book, bool fullMemo, Prompter& prompter, EditBoxHelpers& helpers, QWidget* parent)
+    : PlacedDialog({}, prompter, parent),
       ui_(std::make_unique<Ui::TEditBox>()),
       book_(book),
-      input_(std::move(input)),
       helpers_(helpers),
-      pages_(book_),
-      mode_(input_.mode),
-      centres_(input_.centres),
-      events_(input_.events) {
-    buildForm();
-    pages_.setRemainderForm(input_.remainderForm);
-    pages_.setFixedMemo(input_.fixedMemo);
-    fillNameBox(ui_->CenterComboBox, centres_, -1, QString());
-    fillNameBox(ui_->EventComboBox, events_, -1, QString());
-    ui_->ScoreTabControl->setCurrentIndex(std::clamp(input_.page, 0, DayPages::kPages - 1));
-    setUpMode();
-    openDate(input_.date);
+      pages_(std::in_place, book_),
+      fullMemo_(fullMemo) {
+    buildForm(fullMemo);
     finishForm();
+    room_ = screenRoom();
     // The cells are checked by the page rules when they are left, not by the range alone.
     for (NumberEdit* cell : cells_) cell->checkOnLeave(nullptr, nullptr);
 }
 
+TEditBox::TEditBox(ScoreBook& book, EditBoxInput input, Prompter& prompter, EditBoxHelpers& helpers, QWidget* parent)
+    : TEditBox(book, input.fullMemo, prompter, helpers, parent) {
+    prepare(std::move(input));
+}
+
+void TEditBox::prepare(EditBoxInput input) {
+    input_ = std::move(input);
+    mode_ = input_.mode;
+    centres_ = input_.centres;
+    events_ = input_.events;
+    pages_.emplace(book_);
+    editing_ = false;
+    suspended_ = false;
+    pages_->setRemainderForm(input_.remainderForm);
+    pages_->setFixedMemo(input_.fixedMemo);
+    fillNameBox(ui_->CenterComboBox, centres_, -1, QString());
+    fillNameBox(ui_->EventComboBox, events_, -1, QString());
+    {
+        // openDate() shows the page; the day of the last opening is not shown first.
+        const QSignalBlocker quiet(ui_->ScoreTabControl);
+        ui_->ScoreTabControl->setCurrentIndex(std::clamp(input_.page, 0, DayPages::kPages - 1));
+    }
+    setUpMode();
+    openDate(input_.date);
+    placeAt(input_.position);
+}
+
+bool TEditBox::fits(const EditBoxInput& input) const { return input.fullMemo == fullMemo_ && screenRoom() == room_; }
+
 TEditBox::~TEditBox() = default;
 
-void TEditBox::buildForm() {
+void TEditBox::buildForm(bool fullMemo) {
     ui_->setupUi(this);
     cells_ = {ui_->EditMemo1, ui_->EditMemo2, ui_->EditMemo3, ui_->EditMemo4, ui_->EditMemo5,
               ui_->EditMemo6, ui_->EditMemo7, ui_->EditMemo8, ui_->EditMemo9};
@@ -125,7 +145,7 @@ void TEditBox::buildForm() {
     tabs->setExpanding(false);
     tabs->setDrawBase(false);
     tabs->setStyleSheet(QStringLiteral("QTabBar::tab { min-width: %1px; }").arg(kTabWidth));
-    for (int p = 0; p < DayPages::kPages; ++p) tabs->addTab(utf8(pages_.tabCaption(p)));
+    for (int p = 0; p < DayPages::kPages; ++p) tabs->addTab(utf8(pages_->tabCaption(p)));
     connect(tabs, &QTabBar::currentChanged, this, [this] { displayPage(); });
 
     // Hidden parts keep their room, so the grid does not jump between pages.
@@ -190,7 +210,7 @@ void TEditBox::buildForm() {
     const int shownHeight = kMemoShownLines * fm.lineSpacing();
     const int lineHeight = qCeil(QFontMetricsF(memo->font()).lineSpacing());
     const int fullHeight = std::max(shownHeight + kFullMemoExtra, kFullMemoLines * lineHeight + 2);
-    memo->setFixedHeight((input_.fullMemo ? fullHeight : shownHeight) + 2 * kMemoMargin + 2 * frame);
+    memo->setFixedHeight((fullMemo ? fullHeight : shownHeight) + 2 * kMemoMargin + 2 * frame);
     memo->installEventFilter(this);
     connect(memo, &QPlainTextEdit::textChanged, this, [this] {
         enterEditing();
@@ -239,7 +259,7 @@ void TEditBox::setUpMode() {
 int TEditBox::currentPage() const { return std::max(0, ui_->ScoreTabControl->currentIndex()); }
 
 EditBoxResult TEditBox::editResult() const {
-    return {pages_.changed(), pages_.remainderForm(), centres_, events_, position()};
+    return {pages_->changed(), pages_->remainderForm(), centres_, events_, position()};
 }
 
 // --- Showing the day ---
@@ -247,7 +267,7 @@ EditBoxResult TEditBox::editResult() const {
 void TEditBox::openDate(Date date) {
     loaded_ = false;
     ui_->CancelButton->setFocus();
-    pages_.open(date);
+    pages_->open(date);
     showDate();
     showRecord();
     displayPage();
@@ -257,7 +277,7 @@ void TEditBox::openDate(Date date) {
 
 void TEditBox::showDate() {
     static const char* const kWeekdays[] = {"日", "月", "火", "水", "木", "金", "土"};
-    const Date d = pages_.date();
+    const Date d = pages_->date();
     ui_->ThrowYearLabel->setText(QString::number(d.year));
     ui_->ThrowMonthLabel->setText(twoDigits(d.month));
     ui_->ThrowDayLabel->setText(twoDigits(d.day));
@@ -265,12 +285,12 @@ void TEditBox::showDate() {
 }
 
 void TEditBox::showRecord() {
-    ui_->NumberLabel->setText(QString::number(pages_.position() + 1));
-    ui_->TotalLabel->setText(QString::number(pages_.recordCount()));
-    ui_->DataTopButton->setEnabled(pages_.canGo(Navigation::Top));
-    ui_->DataPrevButton->setEnabled(pages_.canGo(Navigation::Previous));
-    ui_->DataNextButton->setEnabled(pages_.canGo(Navigation::Next));
-    ui_->DataLastButton->setEnabled(pages_.canGo(Navigation::Last));
+    ui_->NumberLabel->setText(QString::number(pages_->position() + 1));
+    ui_->TotalLabel->setText(QString::number(pages_->recordCount()));
+    ui_->DataTopButton->setEnabled(pages_->canGo(Navigation::Top));
+    ui_->DataPrevButton->setEnabled(pages_->canGo(Navigation::Previous));
+    ui_->DataNextButton->setEnabled(pages_->canGo(Navigation::Next));
+    ui_->DataLastButton->setEnabled(pages_->canGo(Navigation::Last));
 }
 
 void TEditBox::selectPage(int page) {
@@ -283,7 +303,7 @@ void TEditBox::selectPage(int page) {
 void TEditBox::displayPage() {
     const bool wasLoaded = loaded_;
     loaded_ = false;
-    const DayPage& page = pages_.page(currentPage());
+    const DayPage& page = pages_->page(currentPage());
     ui_->CenterComboBox->setCurrentIndex(-1);
     ui_->CenterComboBox->setEditText(fromCp932(page.centre));
     ui_->EventComboBox->setCurrentIndex(-1);
@@ -302,32 +322,32 @@ void TEditBox::displayPage() {
 
 void TEditBox::showTotals() {
     const int p = currentPage();
-    const DayPage& page = pages_.page(p);
+    const DayPage& page = pages_->page(p);
     QLabel* const subtotals[] = {ui_->SubTotal1, ui_->SubTotal2, ui_->SubTotal3};
     for (int s = 0; s < 3; ++s) subtotals[s]->setText(utf8(page.subtotalText(s)));
     QLabel* const numbers[] = {ui_->Label1, ui_->Label2, ui_->Label3, ui_->Label4, ui_->Label5,
                                ui_->Label6, ui_->Label7, ui_->Label8, ui_->Label9};
-    const int first = pages_.firstGameNumber(p);
+    const int first = pages_->firstGameNumber(p);
     for (int i = 0; i < kGamesPerPage; ++i) numbers[i]->setText(QString::number(first + i));
-    ui_->NextPageCheckBox->setVisible(pages_.continuesVisible(p));
-    ui_->NextPageCheckBox->setEnabled(pages_.continuesEnabled(p));
-    for (int q = 0; q < DayPages::kPages; ++q) ui_->ScoreTabControl->setTabText(q, utf8(pages_.tabCaption(q)));
+    ui_->NextPageCheckBox->setVisible(pages_->continuesVisible(p));
+    ui_->NextPageCheckBox->setEnabled(pages_->continuesEnabled(p));
+    for (int q = 0; q < DayPages::kPages; ++q) ui_->ScoreTabControl->setTabText(q, utf8(pages_->tabCaption(q)));
 
-    const bool ends = pages_.endsChain(p);
+    const bool ends = pages_->endsChain(p);
     for (QWidget* w : std::initializer_list<QWidget*>{ui_->TotalScoreLabel, ui_->EditAvgSpeedButton, ui_->TotalScore,
                                                       ui_->Average}) {
         w->setVisible(ends);
     }
-    ui_->TotalScore->setText(utf8(pages_.totalScoreText(p)));
-    ui_->Average->setText(utf8(pages_.averageText(p)));
-    ui_->Average->setToolTip(utf8(pages_.averageHint(p)));
+    ui_->TotalScore->setText(utf8(pages_->totalScoreText(p)));
+    ui_->Average->setText(utf8(pages_->averageText(p)));
+    ui_->Average->setToolTip(utf8(pages_->averageHint(p)));
 
-    ui_->GameCount->setText(QString::number(pages_.dayGames()));
-    ui_->AllTotalScore->setText(utf8(pages_.dayTotalText()));
-    ui_->AllAverage->setText(utf8(pages_.dayAverageText()));
-    ui_->AllAverage->setToolTip(utf8(pages_.dayAverageHint()));
+    ui_->GameCount->setText(QString::number(pages_->dayGames()));
+    ui_->AllTotalScore->setText(utf8(pages_->dayTotalText()));
+    ui_->AllAverage->setText(utf8(pages_->dayAverageText()));
+    ui_->AllAverage->setToolTip(utf8(pages_->dayAverageHint()));
 
-    const bool names = !pages_.inheritsNames(p);
+    const bool names = !pages_->inheritsNames(p);
     for (QWidget* w : std::initializer_list<QWidget*>{ui_->CenterLabel, ui_->CenterComboBox, ui_->EventLabel1,
                                                       ui_->EventLabel2, ui_->EventComboBox}) {
         w->setEnabled(names);
@@ -339,7 +359,7 @@ void TEditBox::focusFirstEmptyField() {
         ui_->CancelButton->setFocus();
         return;
     }
-    const FirstEmptyField field = pages_.firstEmptyField(currentPage());
+    const FirstEmptyField field = pages_->firstEmptyField(currentPage());
     switch (field.kind) {
         case FirstEmptyField::Centre:
             ui_->CenterComboBox->setFocus();
@@ -424,9 +444,9 @@ void TEditBox::refuse(const QString& message, QWidget* field, std::function<void
 void TEditBox::EditMemoExit(int game) {
     NumberEdit* cell = cells_.at(static_cast<std::size_t>(game));
     const int p = currentPage();
-    const Refusal refusal = pages_.setGame(p, game, cell->text().toStdString());
+    const Refusal refusal = pages_->setGame(p, game, cell->text().toStdString());
     if (!refusal) {
-        cell->setText(utf8(pages_.page(p).gameText(game)));
+        cell->setText(utf8(pages_->page(p).gameText(game)));
         showTotals();
         return;
     }
@@ -477,7 +497,7 @@ void TEditBox::nameBoxExit(QComboBox* box, std::vector<std::string>& list, bool 
     const QString shown = box->currentText();
     const int index = box->currentIndex();
     // An untouched name keeps its bytes, even those without a Unicode form.
-    const std::string& stored = centre ? pages_.page(p).centre : pages_.page(p).event;
+    const std::string& stored = centre ? pages_->page(p).centre : pages_->page(p).event;
     std::string bytes;
     if (index >= 0 && index < static_cast<int>(list.size()) &&
         fromCp932(list[static_cast<std::size_t>(index)]) == shown)
@@ -492,9 +512,9 @@ void TEditBox::nameBoxExit(QComboBox* box, std::vector<std::string>& list, bool 
     suspended_ = false;
     fillNameBox(box, list, after.selected, fromCp932(after.text));
     if (centre)
-        pages_.setCentre(p, after.text);
+        pages_->setCentre(p, after.text);
     else
-        pages_.setEvent(p, after.text);
+        pages_->setEvent(p, after.text);
 }
 
 void TEditBox::CenterComboBoxExit() { nameBoxExit(ui_->CenterComboBox, centres_, true); }
@@ -505,7 +525,7 @@ void TEditBox::MemoExit() {
     if (ui_->Memo->toPlainText() == memoShown_) return;
     std::vector<std::string> lines;
     for (const QString& line : memoLines()) lines.push_back(toCp932(line));
-    const Refusal refusal = pages_.setMemo(currentPage(), lines);
+    const Refusal refusal = pages_->setMemo(currentPage(), lines);
     if (refusal) {
         QPlainTextEdit* memo = ui_->Memo;
         refuse(utf8(refusal.message), memo, [memo] { memo->setFocus(); });
@@ -517,22 +537,22 @@ void TEditBox::MemoExit() {
 void TEditBox::NextPageCheckBoxClick() {
     enterEditing();
     const int p = currentPage();
-    if (!pages_.setContinues(p, ui_->NextPageCheckBox->isChecked()))
-        ui_->NextPageCheckBox->setChecked(pages_.page(p).continues);
+    if (!pages_->setContinues(p, ui_->NextPageCheckBox->isChecked()))
+        ui_->NextPageCheckBox->setChecked(pages_->page(p).continues);
     showTotals();
 }
 
 void TEditBox::EditAvgSpeedButtonClick() {
-    if (pages_.toggleAverageForm(currentPage())) showTotals();
+    if (pages_->toggleAverageForm(currentPage())) showTotals();
 }
 
 // --- Dates ---
 
 void TEditBox::DataButtonClick(Navigation to) {
-    if (pages_.recordCount() < 2) return;
+    if (pages_->recordCount() < 2) return;
     ui_->RecordPanel->setEnabled(false);
     loaded_ = false;
-    if (pages_.go(to)) {
+    if (pages_->go(to)) {
         showDate();
         showRecord();
         selectPage(0);
@@ -545,10 +565,10 @@ void TEditBox::DataButtonClick(Navigation to) {
 }
 
 void TEditBox::CalenderSpeedButtonClick() {
-    const std::optional<Date> chosen = helpers_.chooseDate(pages_.date());
-    if (!chosen || *chosen == pages_.date()) return;
+    const std::optional<Date> chosen = helpers_.chooseDate(pages_->date());
+    if (!chosen || *chosen == pages_->date()) return;
     selectPage(0);
-    if (mode_ != EditMode::AddModify && !pages_.inIndex(*chosen)) {
+    if (mode_ != EditMode::AddModify && !pages_->inIndex(*chosen)) {
         prompter().error(utf8(dateText(*chosen) + day_pages_text::kNoDataToShow));
         return;
     }
@@ -578,7 +598,7 @@ void TEditBox::ContinueButtonClick() {
 }
 
 bool TEditBox::saveDay() {
-    const SaveResult result = pages_.save();
+    const SaveResult result = pages_->save();
     switch (result.status) {
         case SaveResult::Refused:
             selectPage(result.page);
@@ -594,7 +614,7 @@ bool TEditBox::saveDay() {
                 focusFirstEmptyField();
                 return false;
             }
-            pages_.deleteDay(DeleteMethod::DataOnly);
+            pages_->deleteDay(DeleteMethod::DataOnly);
             showRecord();
             leaveEditing();
             return true;
@@ -616,7 +636,7 @@ bool TEditBox::saveDay() {
 void TEditBox::copyDayText(bool always) {
     if (!always && !input_.clipboardCopy) return;
     QStringList lines;
-    for (const std::string& line : pages_.dayText(input_.clipboardHeader, input_.clipboardFooter))
+    for (const std::string& line : pages_->dayText(input_.clipboardHeader, input_.clipboardFooter))
         lines << fromCp932(line);
     helpers_.copyAfterSave(lines, input_.clipboardVision);
 }
@@ -640,8 +660,8 @@ void TEditBox::closeEvent(QCloseEvent* event) {
 }
 
 void TEditBox::deleteDay() {
-    const std::optional<DeleteMethod> method = helpers_.chooseDeleteMethod(pages_.canDeleteWithDate());
-    if (method && pages_.deleteDay(*method)) {
+    const std::optional<DeleteMethod> method = helpers_.chooseDeleteMethod(pages_->canDeleteWithDate());
+    if (method && pages_->deleteDay(*method)) {
         showDate();
         showRecord();
         leaveEditing();
@@ -652,12 +672,12 @@ void TEditBox::deleteDay() {
 }
 
 void TEditBox::changeDay() {
-    const std::optional<Date> chosen = helpers_.chooseDate(pages_.date());
-    if (!chosen || *chosen == pages_.date()) {
+    const std::optional<Date> chosen = helpers_.chooseDate(pages_->date());
+    if (!chosen || *chosen == pages_->date()) {
         displayPage();
         return;
     }
-    const DateChangeResult result = pages_.changeDate(*chosen);
+    const DateChangeResult result = pages_->changeDate(*chosen);
     if (result.status == DateChangeResult::Refused) {
         prompter().error(utf8(result.message));
         displayPage();

@@ -5,6 +5,7 @@
 // user's input in. The small dialogs it opens (calendar, delete method,
 // clipboard) sit behind EditBoxHelpers, which the main window implements.
 
+#include <QSize>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -90,15 +91,27 @@ public:
     virtual void copyAfterSave(const QStringList& lines, bool show) = 0;
 };
 
+// The window builds the form once and shows each day in it again: building
+// it costs more than a frame, opening a day in it much less.
 class TEditBox : public PlacedDialog {
     Q_OBJECT
 public:
+    // The form alone; prepare() puts a day in it. The memo's size and the
+    // room the form was fitted to are fixed here.
+    TEditBox(ScoreBook& book, bool fullMemo, Prompter& prompter, EditBoxHelpers& helpers, QWidget* parent = nullptr);
+    // The form with the input's day, ready to show.
     TEditBox(ScoreBook& book, EditBoxInput input, Prompter& prompter, EditBoxHelpers& helpers,
              QWidget* parent = nullptr);
     ~TEditBox() override;
 
+    // Everything of the last opening is forgotten, as in a new dialog.
+    void prepare(EditBoxInput input);
+    // Whether this form can show the input as a new one would: the same
+    // memo size, on a screen of the same room.
+    bool fits(const EditBoxInput& input) const;
+
     EditBoxResult editResult() const;
-    const DayPages& pages() const { return pages_; }
+    const DayPages& pages() const { return *pages_; }
     EditMode mode() const { return mode_; }
     int currentPage() const;
     bool editing() const { return editing_; }
@@ -127,7 +140,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildForm();
+    void buildForm(bool fullMemo);
     void setUpMode();
     void openDate(Date date);
     void displayPage();
@@ -159,8 +172,11 @@ private:
     ScoreBook& book_;
     EditBoxInput input_;
     EditBoxHelpers& helpers_;
-    DayPages pages_;
-    EditMode mode_;
+    // Made anew for each opening, so that nothing of a day before lingers.
+    std::optional<DayPages> pages_;
+    EditMode mode_ = EditMode::AddModify;
+    bool fullMemo_ = false;
+    QSize room_;
     std::vector<NumberEdit*> cells_;
     std::vector<std::string> centres_;
     std::vector<std::string> events_;

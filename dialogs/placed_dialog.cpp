@@ -73,13 +73,18 @@ void PlacedDialog::finishForm() {
     place();
 }
 
-void PlacedDialog::fitScreen() {
+QSize PlacedDialog::screenRoom() const {
     QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
     QScreen* screen = main && main->screen() ? main->screen() : QGuiApplication::primaryScreen();
-    QLayout* top = layout();
-    if (!screen || !top) return;
+    if (!screen) return {};
     // Room for the window's frame and title bar.
-    const QSize room = screen->availableGeometry().size() - QSize(16, 48);
+    return screen->availableGeometry().size() - QSize(16, 48);
+}
+
+void PlacedDialog::fitScreen() {
+    QLayout* top = layout();
+    const QSize room = screenRoom();
+    if (!room.isValid() || !top) return;
     const QSize hint = sizeHint();
     if (hint.height() <= room.height() && hint.width() <= room.width()) return;
     // On a small screen or with large fonts the form's largest part scrolls,

@@ -50,6 +50,14 @@ protected:
     virtual void okPressed();
     virtual bool OkButtonClick() = 0;
 
+    // A dialog shown again takes the place it is given, as a new one would.
+    void placeAt(DialogPosition position) {
+        position_ = position;
+        place();
+    }
+    // What the screen under the main window leaves for a dialog.
+    QSize screenRoom() const;
+
     Prompter& prompter() const { return prompter_; }
     QPushButton* okButton() const { return ok_; }
     QPushButton* cancelButton() const { return cancel_; }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -16,6 +17,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "app/main_box.h"
 #include "app/qsettings_backend.h"
@@ -543,6 +546,57 @@ TEST_F(EditCommandsTest, TheEditDialogRightAfterStartWithItsOption) {
     });
     test::triggerAction(b, ActionId::AddDataAction);
     EXPECT_GE(memoHeight - smallHeight, 48) << "room for all eight lines";
+}
+
+// The window keeps one edit dialog and shows each day in it: every opening
+// starts as a new dialog would, and the form built while the window waits
+// adds no date to the book's index.
+TEST_F(EditCommandsTest, EachOpeningOfTheKeptEditDialogStartsAsANewOne) {
+    fs::copy_file(fs::path(PINZO_DATA) / "sample.txt", dir / "work" / "sample.txt");
+    prompter.answers = {1};
+    TMainBox& b = start();
+    prompter.boxes.clear();
+    auto sortedIndex = [&b] {
+        std::vector<std::string> entries = b.book().dateIndex().entries();
+        std::sort(entries.begin(), entries.end());
+        return entries;
+    };
+    const std::vector<std::string> index = sortedIndex();
+    ASSERT_GT(b.scoreListModel()->rowCount(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sortedIndex(), index);
+    b.setModified(false);
+
+    runner.scripts.push_back([](QDialog& d) {
+        enterDay(d, "夜のレーン", "練習", {"189"});
+        press(d, "OkButton");
+    });
+    test::triggerAction(b, ActionId::AddDataAction);
+    ASSERT_TRUE(b.modified());
+    b.setModified(false);  // as a save leaves it
+
+    runner.scripts.push_back([](QDialog& d) {
+        child<NumberEdit>(d, "EditMemo2")->setText(q("250"));
+        EXPECT_TRUE(child<QLabel>(d, "EditLabel")->isVisible()) << "typing shows the editing mark";
+        press(d, "CancelButton");
+    });
+    QStringList games;
+    bool marked = true;
+    bool calendar = false;
+    runner.scripts.push_back([&](QDialog& d) {
+        for (const char* cell : test::kGameCells) games << child<NumberEdit>(d, cell)->text();
+        marked = child<QLabel>(d, "EditLabel")->isVisible();
+        calendar = child<QWidget>(d, "CalenderSpeedButton")->isEnabled();
+        press(d, "CancelButton");
+    });
+    test::triggerAction(b, ActionId::AddDataAction);
+    test::triggerAction(b, ActionId::AddDataAction);
+    EXPECT_EQ(runner.ran, (QStringList{q("EditBox"), q("EditBox"), q("EditBox")}));
+    EXPECT_EQ(games, (QStringList{q("189"), "", "", "", "", "", "", "", ""})) << "the saved day, not what was typed";
+    EXPECT_FALSE(marked);
+    EXPECT_TRUE(calendar);
+    EXPECT_FALSE(b.modified()) << "an opening that changed nothing does not mark the book, whatever one before did";
+    EXPECT_TRUE(prompter.boxes.empty());
 }
 
 }  // namespace
