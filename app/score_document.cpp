@@ -99,13 +99,12 @@ void ScoreDocument::keepRecoveryCopy() {
     discardAccepted_ = false;
     if (recoveryFile_.empty() || !modified_) return;
     QDir().mkpath(fromPath(recoveryFile_.parent_path()));
-    RecoveryCopy copy{toUtf8Path(path_), QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm")).toStdString(),
-                      scoreFileBytes(book_), std::nullopt};
-    if (tracked_ && !path_.isEmpty()) {
-        if (!loadedBytes_) loadedBytes_ = scoreFileBytes(loaded_);
-        copy.baseBytes = loadedBytes_;
-    }
-    writeRecovery(recoveryFile_, copy, files_ ? *files_ : FileSystem::real());
+    static const std::optional<std::string> noBase;
+    const bool based = tracked_ && !path_.isEmpty();
+    if (based && !loadedBytes_) loadedBytes_ = scoreFileBytes(loaded_);
+    writeRecovery(recoveryFile_, toUtf8Path(path_),
+                  QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm")).toStdString(), book_,
+                  based ? loadedBytes_ : noBase, files_ ? *files_ : FileSystem::real());
 }
 
 void ScoreDocument::dropRecoveryCopy() {

@@ -1,5 +1,7 @@
 #include "core/recovery_copy.h"
 
+#include "core/score_file.h"
+
 #include <algorithm>
 #include <system_error>
 
@@ -35,12 +37,20 @@ long long lengthOf(std::optional<std::string_view> line) {
     }
     return v;
 }
+
+std::string recoveryHeader(std::string_view bookPath, std::string_view savedAt, std::size_t bookSize,
+                           const std::optional<std::string>& base) {
+    std::string out(kSecondForm);
+    out.append(bookPath).append("\n").append(savedAt).append("\n").append(std::to_string(bookSize)).append("\n");
+    out.append(base ? std::to_string(base->size()) : std::string("-")).append("\n");
+    return out;
+}
+
 }  // namespace
 
 std::string recoveryBytes(const RecoveryCopy& copy) {
-    std::string out = std::string(kSecondForm) + copy.bookPath + "\n" + copy.savedAt + "\n" +
-                      std::to_string(copy.bookBytes.size()) + "\n" +
-                      (copy.baseBytes ? std::to_string(copy.baseBytes->size()) : std::string("-")) + "\n";
+    std::string out = recoveryHeader(copy.bookPath, copy.savedAt, copy.bookBytes.size(), copy.baseBytes);
+    out.reserve(out.size() + copy.bookBytes.size() + (copy.baseBytes ? copy.baseBytes->size() : 0));
     out += copy.bookBytes;
     if (copy.baseBytes) out += *copy.baseBytes;
     return out;
@@ -69,6 +79,22 @@ std::optional<RecoveryCopy> parseRecovery(std::string_view bytes) {
 bool writeRecovery(const fs::path& path, const RecoveryCopy& copy, FileSystem& files) {
     const ReplaceRule rule{.perms = fs::perms::owner_read | fs::perms::owner_write};
     return replaced(replaceFile(path, [&] { return recoveryBytes(copy); }, rule, files));
+}
+
+bool writeRecovery(const fs::path& path, std::string_view bookPath, std::string_view savedAt, const ScoreBook& book,
+                   const std::optional<std::string>& baseBytes, FileSystem& files) {
+    const ReplaceRule rule{.perms = fs::perms::owner_read | fs::perms::owner_write};
+    return replaced(replaceFile(
+        path,
+        [&] {
+            const std::size_t bookSize = scoreFileSize(book);
+            std::string out = recoveryHeader(bookPath, savedAt, bookSize, baseBytes);
+            out.reserve(out.size() + bookSize + (baseBytes ? baseBytes->size() : 0));
+            appendScoreFileBytes(book, out);
+            if (baseBytes) out += *baseBytes;
+            return out;
+        },
+        rule, files));
 }
 
 std::optional<RecoveryCopy> readRecovery(const fs::path& path) {

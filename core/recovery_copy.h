@@ -12,6 +12,8 @@
 
 namespace pinzo {
 
+class ScoreBook;
+
 struct RecoveryCopy {
     std::string bookPath;  // UTF-8; empty for a book without a file yet
     std::string savedAt;   // "2026/12/14 03:55", as the offer shows it
@@ -33,6 +35,10 @@ std::optional<RecoveryCopy> parseRecovery(std::string_view bytes);
 
 // Written whole or not at all, readable by the user alone.
 bool writeRecovery(const std::filesystem::path& path, const RecoveryCopy& copy, FileSystem& files = FileSystem::real());
+// The same for the book as it would be saved, its bytes made straight into
+// the copy's: an edit of a big book writes a copy each time.
+bool writeRecovery(const std::filesystem::path& path, std::string_view bookPath, std::string_view savedAt,
+                   const ScoreBook& book, const std::optional<std::string>& baseBytes, FileSystem& files);
 std::optional<RecoveryCopy> readRecovery(const std::filesystem::path& path);
 
 }  // namespace pinzo

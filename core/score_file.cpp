@@ -432,28 +432,52 @@ std::string loadErrorText(std::string_view pathText, LoadCode code, int line) {
     return text;
 }
 
-std::string scoreFileBytes(const ScoreBook& book, const std::function<void(int, int)>& progress) {
+// A key line is written as its date alone.
+std::size_t scoreFileSize(const ScoreBook& book) {
     const auto& lines = book.lines();
-    std::size_t total = 0;
-    for (std::string_view l : lines) total += l.size() + 2;
-    // Written through a pointer: appending each of a big book's 35,000
-    // lines to a string cost more than the bytes themselves.
-    std::string out(total, '\0');
-    char* p = out.data();
-    const int count = static_cast<int>(lines.size());
-    for (int i = 0; i < count; ++i) {
-        std::string_view l = lines[static_cast<std::size_t>(i)];
-        if (i % kLinesPerPage == 0) {
-            if (progress) progress(i + kLinesPerPage, count);
-            l = l.substr(0, 8);
-        }
+    std::size_t total = 2 * lines.size();
+    for (std::string_view l : lines) total += l.size();
+    for (std::size_t at = 0; at < lines.size(); at += kLinesPerPage) {
+        if (lines[at].size() > 8) total -= lines[at].size() - 8;
+    }
+    return total;
+}
+
+namespace {
+
+// Written through a pointer, a page at a time: appending each of a big
+// book's 35,000 lines to a string cost more than the bytes themselves.
+// Returns the end.
+char* writeScoreFile(const ScoreBook& book, char* p, const std::function<void(int, int)>& progress) {
+    const auto& lines = book.lines();
+    const std::size_t count = lines.size();
+    auto put = [&p](std::string_view l) {
         if (!l.empty()) std::memcpy(p, l.data(), l.size());  // an empty line may have no data at all
         p += l.size();
         *p++ = '\r';
         *p++ = '\n';
+    };
+    for (std::size_t at = 0; at < count; at += kLinesPerPage) {
+        if (progress) progress(static_cast<int>(at) + kLinesPerPage, static_cast<int>(count));
+        put(lines[at].substr(0, 8));
+        const std::size_t end = std::min(count, at + kLinesPerPage);
+        for (std::size_t i = at + 1; i < end; ++i) put(lines[i]);
     }
-    out.resize(static_cast<std::size_t>(p - out.data()));
+    return p;
+}
+
+}  // namespace
+
+std::string scoreFileBytes(const ScoreBook& book, const std::function<void(int, int)>& progress) {
+    std::string out(scoreFileSize(book), '\0');
+    out.resize(static_cast<std::size_t>(writeScoreFile(book, out.data(), progress) - out.data()));
     return out;
+}
+
+void appendScoreFileBytes(const ScoreBook& book, std::string& out) {
+    const std::size_t at = out.size();
+    out.resize(at + scoreFileSize(book));
+    out.resize(static_cast<std::size_t>(writeScoreFile(book, out.data() + at, {}) - out.data()));
 }
 
 std::string scoreFileCopy(const ScoreBook& book, const std::vector<int>& keyLinePositions) {
