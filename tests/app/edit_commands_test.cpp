@@ -220,6 +220,9 @@ TEST_F(EditCommandsTest, TheEditCommandsOpenOnTheSelectedRowOrOnToday) {
             date = shownDate(d);
             ok = child<QAbstractButton>(d, "OkButton")->text();
             page = child<QTabBar>(d, "ScoreTabControl")->currentIndex();
+            // The kept dialog showed another day before: the totals still show whole.
+            const auto* total = child<QLabel>(d, "AllTotalScore");
+            EXPECT_GE(total->width(), total->sizeHint().width()) << total->text().toStdString();
             press(d, "CancelButton");
         });
         test::triggerAction(b, c.action);
