@@ -146,7 +146,7 @@ TEST_F(ScoreDocumentTest, TheBookAsReadStaysTheBaseWhileTheBookChanges) {
     ScoreBook read;
     ASSERT_EQ(readScoreBook(test::readBytes(dir / "sample.txt"), read).status, LoadStatus::Loaded);
     const std::string readBytes = scoreFileBytes(read);
-    ASSERT_EQ(scoreFileBytes(document->loadedBook()), readBytes);
+    ASSERT_TRUE(scoreFileBytes(document->loadedBook()) == readBytes);
 
     BookAccess& access = *document;
     const std::string day(access.book().page(0).date());
@@ -158,19 +158,19 @@ TEST_F(ScoreDocumentTest, TheBookAsReadStaysTheBaseWhileTheBookChanges) {
     ASSERT_TRUE(access.appendPage(page));
     access.dateIndex().insert("202001010");
     access.markEdited();
-    EXPECT_NE(scoreFileBytes(document->book()), readBytes);
-    EXPECT_EQ(scoreFileBytes(document->loadedBook()), readBytes);
+    EXPECT_FALSE(scoreFileBytes(document->book()) == readBytes) << "the edit did not take";
+    EXPECT_TRUE(scoreFileBytes(document->loadedBook()) == readBytes) << "the base changed with the book";
     EXPECT_EQ(document->loadedBook().dateIndex().entries(), read.dateIndex().entries());
 
     // Saved: the book written is the new base and stays as it was.
     const std::string edited = scoreFileBytes(document->book());
     ASSERT_TRUE(document->write());
-    EXPECT_EQ(scoreFileBytes(document->book()), edited);
-    EXPECT_EQ(scoreFileBytes(document->loadedBook()), edited);
+    EXPECT_TRUE(scoreFileBytes(document->book()) == edited) << "the save changed the book";
+    EXPECT_TRUE(scoreFileBytes(document->loadedBook()) == edited) << "the saved book is not the base";
     ASSERT_GT(access.removeDay(std::string(access.book().page(0).date())), 0);
     access.markEdited();
-    EXPECT_EQ(scoreFileBytes(document->loadedBook()), edited);
-    EXPECT_NE(scoreFileBytes(document->book()), edited);
+    EXPECT_TRUE(scoreFileBytes(document->loadedBook()) == edited) << "the base changed with the book";
+    EXPECT_FALSE(scoreFileBytes(document->book()) == edited) << "the edit did not take";
 }
 
 TEST_F(ScoreDocumentTest, AnAdoptedMergeAndItsBaseChangeApart) {
@@ -188,14 +188,14 @@ TEST_F(ScoreDocumentTest, AnAdoptedMergeAndItsBaseChangeApart) {
     const std::string fileBytes = test::readBytes(dir / "sample.txt");
 
     document->adoptMerge(std::move(merged), std::move(theirs), fingerprintOf(dir / "sample.txt"));
-    EXPECT_EQ(scoreFileBytes(document->book()), mergedBytes);
-    EXPECT_EQ(scoreFileBytes(document->loadedBook()), theirsBytes);
+    EXPECT_TRUE(scoreFileBytes(document->book()) == mergedBytes) << "the book is not the merge";
+    EXPECT_TRUE(scoreFileBytes(document->loadedBook()) == theirsBytes) << "the base is not the file's version";
     BookAccess& access = *document;
-    ASSERT_GT(access.removeDay("20301231"), 0);
+    ASSERT_GT(access.removeDay(std::string(access.book().page(0).date())), 0);
     access.markEdited();
-    EXPECT_EQ(scoreFileBytes(document->loadedBook()), theirsBytes);
-    EXPECT_NE(scoreFileBytes(document->book()), mergedBytes);
-    EXPECT_EQ(test::readBytes(dir / "sample.txt"), fileBytes) << "nothing was written";
+    EXPECT_TRUE(scoreFileBytes(document->loadedBook()) == theirsBytes) << "the base changed with the book";
+    EXPECT_FALSE(scoreFileBytes(document->book()) == mergedBytes) << "the edit did not take";
+    EXPECT_TRUE(test::readBytes(dir / "sample.txt") == fileBytes) << "nothing was written";
 }
 
 }  // namespace
