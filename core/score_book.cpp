@@ -28,61 +28,103 @@ int PageRecord::pageNumber() const {
     return key[8] - '0';
 }
 
+const std::vector<std::string> DateIndex::kNone;
+
+std::vector<std::string>& DateIndex::own() {
+    if (!entries_) {
+        entries_ = std::make_shared<std::vector<std::string>>();
+    } else if (entries_.use_count() > 1) {
+        auto entries = std::make_shared<std::vector<std::string>>();
+        entries->reserve(entries_->size() + 1);
+        entries->assign(entries_->begin(), entries_->end());
+        entries_ = std::move(entries);
+    }
+    return *entries_;
+}
+
 void DateIndex::append(std::string entry) {
-    if (sorted_ && !entries_.empty() && entry < entries_.back()) sorted_ = false;
-    entries_.push_back(std::move(entry));
+    std::vector<std::string>& entries = own();
+    if (sorted_ && !entries.empty() && entry < entries.back()) sorted_ = false;
+    entries.push_back(std::move(entry));
 }
 
 void DateIndex::set(std::size_t pos, std::string entry) {
-    entries_.at(pos) = std::move(entry);
+    own().at(pos) = std::move(entry);
     sorted_ = false;
 }
 
 void DateIndex::insert(std::string entry) {
+    std::vector<std::string>& entries = own();
     if (!sorted_) {
-        entries_.push_back(std::move(entry));
+        entries.push_back(std::move(entry));
         return;
     }
-    entries_.insert(std::upper_bound(entries_.begin(), entries_.end(), entry), std::move(entry));
+    entries.insert(std::upper_bound(entries.begin(), entries.end(), entry), std::move(entry));
 }
 
 void DateIndex::erase(std::size_t pos) {
-    if (pos >= entries_.size()) return;
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pos));
+    if (pos >= size()) return;
+    std::vector<std::string>& entries = own();
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(pos));
 }
 
 std::optional<std::size_t> DateIndex::find(std::string_view date) {
     if (!sorted_) {
-        std::sort(entries_.begin(), entries_.end());
+        std::vector<std::string>& entries = own();
+        std::sort(entries.begin(), entries.end());
         sorted_ = true;
     }
+    const std::vector<std::string>& entries = this->entries();
     // After the sort the last match is the last entry not above date + "\xff".
     std::string upper(date.substr(0, 8));
     upper.push_back('\xff');
-    auto it = std::upper_bound(entries_.begin(), entries_.end(), upper, [](const std::string& a, const std::string& b) {
+    auto it = std::upper_bound(entries.begin(), entries.end(), upper, [](const std::string& a, const std::string& b) {
         return std::string_view(a) < std::string_view(b);
     });
-    if (it == entries_.begin()) return std::nullopt;
+    if (it == entries.begin()) return std::nullopt;
     --it;
     if (std::string_view(*it).substr(0, 8) != date.substr(0, 8)) return std::nullopt;
-    return static_cast<std::size_t>(it - entries_.begin());
+    return static_cast<std::size_t>(it - entries.begin());
 }
 
-ScoreBook::ScoreBook(const ScoreBook& other) { *this = other; }
+namespace {
 
-ScoreBook& ScoreBook::operator=(const ScoreBook& other) {
-    if (this == &other) return *this;
-    TextArena text;
-    std::vector<std::string_view> lines;
-    lines.reserve(other.lines_.size());
-    std::size_t bytes = 0;
-    for (std::string_view line : other.lines_) bytes += line.size();
-    text.reserve(bytes);
-    for (std::string_view line : other.lines_) lines.push_back(text.keep(line));
-    text_ = std::move(text);
-    lines_ = std::move(lines);
-    index_ = other.index_;
-    return *this;
+// Room for a day's pages: an edit removes a day and writes it anew.
+constexpr std::size_t kDayLines = static_cast<std::size_t>(kMaxPagesPerDay) * kLinesPerPage;
+
+}  // namespace
+
+void LineTable::assign(std::vector<std::string_view> lines) {
+    if (auto* rows = unique()) {
+        *rows = std::move(lines);
+    } else {
+        rows_ = std::make_shared<std::vector<std::string_view>>(std::move(lines));
+    }
+    sync();
+}
+
+void LineTable::clear() {
+    if (auto* rows = unique()) {
+        rows->clear();
+    } else {
+        rows_.reset();
+    }
+    data_ = nullptr;
+    size_ = 0;
+}
+
+std::vector<std::string_view>& LineTable::own(std::size_t room) {
+    if (!unique()) {
+        auto rows = std::make_shared<std::vector<std::string_view>>();
+        rows->reserve(size_ + std::max(room, kDayLines));
+        rows->assign(begin(), end());
+        rows_ = std::move(rows);
+    }
+    std::vector<std::string_view>& rows = *rows_;
+    // A day of a few pages grows the lines once, not at each push.
+    if (rows.capacity() - rows.size() < room)
+        rows.reserve(std::max(rows.size() * 2, rows.size() + std::max(room, kDayLines)));
+    return rows;
 }
 
 void ScoreBook::clear() {
@@ -93,23 +135,41 @@ void ScoreBook::clear() {
 
 int ScoreBook::removeDay(std::string_view date) {
     const std::string_view key = date.substr(0, 8);
-    const std::size_t pages = lines_.size() / kLinesPerPage;
-    std::size_t out = 0;
+    const std::size_t count = lines_.size() - lines_.size() % kLinesPerPage;
+    const std::string_view* in = lines_.data();
+    const auto ofDay = [&](std::size_t at) { return in[at].substr(0, 8) == key; };
+    std::size_t first = 0;
+    while (first < count && !ofDay(first)) first += kLinesPerPage;
+    if (first == count) return 0;
     int removed = 0;
-    for (std::size_t r = 0; r < pages; ++r) {
-        const std::size_t at = r * kLinesPerPage;
-        if (lines_[at].substr(0, 8) == key) {
-            ++removed;
-            continue;
+    if (std::vector<std::string_view>* lines = lines_.unique()) {
+        std::size_t out = first;
+        for (std::size_t at = first; at < count; at += kLinesPerPage) {
+            if (ofDay(at)) {
+                ++removed;
+                continue;
+            }
+            if (out != at)
+                std::move(in + at, in + at + kLinesPerPage, lines->begin() + static_cast<std::ptrdiff_t>(out));
+            out += kLinesPerPage;
         }
-        if (out != at) {
-            std::move(lines_.begin() + static_cast<std::ptrdiff_t>(at),
-                      lines_.begin() + static_cast<std::ptrdiff_t>(at + kLinesPerPage),
-                      lines_.begin() + static_cast<std::ptrdiff_t>(out));
-        }
-        out += kLinesPerPage;
+        lines->resize(out);
+        lines_.sync();
+        return removed;
     }
-    lines_.resize(out);
+    // Shared with a copy: the pages kept go straight to lines of this book's
+    // own, with room for the day written anew.
+    std::vector<std::string_view> kept;
+    kept.reserve(count + kDayLines);
+    std::size_t run = 0;  // the first line kept since the last page removed
+    for (std::size_t at = first; at < count; at += kLinesPerPage) {
+        if (!ofDay(at)) continue;
+        kept.insert(kept.end(), in + run, in + at);
+        run = at + kLinesPerPage;
+        ++removed;
+    }
+    kept.insert(kept.end(), in + run, in + count);
+    lines_.assign(std::move(kept));
     return removed;
 }
 
@@ -120,25 +180,23 @@ bool ScoreBook::appendPage(const NewPage& page) {
 bool ScoreBook::appendPage(std::string_view date, int pageNumber, std::string_view centre, std::string_view event,
                            std::string_view scoreLine, std::span<const std::string> memos) {
     if (isFull()) return false;
-    // A day of a few pages grows its lines once, not at each push.
-    if (lines_.capacity() - lines_.size() < static_cast<std::size_t>(kLinesPerPage)) {
-        lines_.reserve(std::max(lines_.size() * 2, lines_.size() + 5 * static_cast<std::size_t>(kLinesPerPage)));
-    }
+    std::vector<std::string_view>& lines = lines_.own(kLinesPerPage);
     const std::string_view day = date.substr(0, 8);
     if (pageNumber >= 0 && pageNumber <= 9) {
         char key[9];
         std::copy(day.begin(), day.end(), key);
         key[day.size()] = static_cast<char>('0' + pageNumber);
-        lines_.push_back(text_.keep(std::string_view(key, day.size() + 1)));
+        lines.push_back(text_.keep(std::string_view(key, day.size() + 1)));
     } else {
-        lines_.push_back(text_.keep(std::string(day) + std::to_string(pageNumber)));
+        lines.push_back(text_.keep(std::string(day) + std::to_string(pageNumber)));
     }
-    lines_.push_back(text_.keep(centre));
-    lines_.push_back(text_.keep(event));
-    lines_.push_back(text_.keep(scoreLine));
+    lines.push_back(text_.keep(centre));
+    lines.push_back(text_.keep(event));
+    lines.push_back(text_.keep(scoreLine));
     for (std::size_t i = 0; i < static_cast<std::size_t>(kMemoLines); ++i) {
-        lines_.push_back(i < memos.size() ? text_.keep(memos[i]) : std::string_view());
+        lines.push_back(i < memos.size() ? text_.keep(memos[i]) : std::string_view());
     }
+    lines_.sync();
     return true;
 }
 
@@ -153,10 +211,12 @@ void ScoreBook::assign(const std::vector<std::string>& lines, DateIndex index) {
 void ScoreBook::assignPages(const ScoreBook& from, std::span<const int> records) {
     lines_.clear();
     index_.clear();
+    std::vector<std::string_view>& lines = lines_.own(records.size() * kLinesPerPage);
     for (const int r : records) {
         const auto at = static_cast<std::size_t>(r) * kLinesPerPage;
-        for (std::size_t l = at; l < at + kLinesPerPage; ++l) lines_.push_back(text_.keep(from.lines_[l]));
+        for (std::size_t l = at; l < at + kLinesPerPage; ++l) lines.push_back(text_.keep(from.lines_[l]));
     }
+    lines_.sync();
 }
 
 TextArena ScoreBook::releaseStore() {
@@ -167,7 +227,7 @@ TextArena ScoreBook::releaseStore() {
 
 void ScoreBook::assign(std::vector<std::string_view> lines, TextArena text, DateIndex index) {
     text_ = std::move(text);
-    lines_ = std::move(lines);
+    lines_.assign(std::move(lines));
     index_ = std::move(index);
 }
 

@@ -3,11 +3,14 @@
 // twelve lines to a page record, plus the date index the edit dialog steps
 // through.
 
+#include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/text_arena.h"
@@ -53,19 +56,20 @@ private:
 
 // "yyyymmdd" plus one digit per known date. While a file is read the digit
 // counts the pages seen for that date; the edit dialog adds dates it shows
-// without data with the digit 0.
+// without data with the digit 0. A copy shares the entries until either
+// index changes; entries() is valid until this index next changes.
 class DateIndex {
 public:
     void clear() {
-        entries_.clear();
+        entries_.reset();
         sorted_ = true;
     }
-    std::size_t size() const { return entries_.size(); }
-    const std::vector<std::string>& entries() const { return entries_; }
+    std::size_t size() const { return entries_ ? entries_->size() : 0; }
+    const std::vector<std::string>& entries() const { return entries_ ? *entries_ : kNone; }
     void append(std::string entry);
     // All entries at once; sorted: the caller knows they are in text order.
     void assign(std::vector<std::string> entries, bool sorted) {
-        entries_ = std::move(entries);
+        entries_ = std::make_shared<std::vector<std::string>>(std::move(entries));
         sorted_ = sorted;
     }
     void set(std::size_t pos, std::string entry);
@@ -79,7 +83,10 @@ public:
     std::optional<std::size_t> find(std::string_view date);
 
 private:
-    std::vector<std::string> entries_;
+    static const std::vector<std::string> kNone;
+    // The entries only this index holds, with room for one more.
+    std::vector<std::string>& own();
+    std::shared_ptr<std::vector<std::string>> entries_;
     bool sorted_ = true;
 };
 
@@ -92,13 +99,66 @@ struct NewPage {
     std::vector<std::string> memos;  // at most eight are kept
 };
 
+// A book's lines, read like a vector. A copy of the book shares them until
+// either book changes them: the window keeps the book as it was read beside
+// the one it edits. The table itself lives as long as its book; a pointer
+// into it (a page's view) until the book next changes.
+class LineTable {
+public:
+    using value_type = std::string_view;
+    using size_type = std::size_t;
+    using const_iterator = const std::string_view*;
+    using iterator = const_iterator;
+
+    LineTable() = default;
+    LineTable(const LineTable&) = default;
+    LineTable& operator=(const LineTable&) = default;
+    LineTable(LineTable&& other) noexcept { *this = std::move(other); }
+    LineTable& operator=(LineTable&& other) noexcept {
+        rows_ = std::move(other.rows_);
+        data_ = std::exchange(other.data_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+        return *this;
+    }
+
+    bool empty() const { return size_ == 0; }
+    std::size_t size() const { return size_; }
+    const std::string_view* data() const { return data_; }
+    const_iterator begin() const { return data_; }
+    const_iterator end() const { return data_ + size_; }
+    const std::string_view& operator[](std::size_t i) const { return data_[i]; }
+    friend bool operator==(const LineTable& a, const LineTable& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
+
+private:
+    friend class ScoreBook;
+    void assign(std::vector<std::string_view> lines);
+    void clear();
+    // The lines when no copy shares them, else null.
+    std::vector<std::string_view>* unique() { return rows_ && rows_.use_count() == 1 ? rows_.get() : nullptr; }
+    // The lines only this table holds, with room for room more; sync()
+    // after changing them.
+    std::vector<std::string_view>& own(std::size_t room);
+    void sync() {
+        data_ = rows_->data();
+        size_ = rows_->size();
+    }
+
+    std::shared_ptr<std::vector<std::string_view>> rows_;
+    // Copied out of rows_: every pass over the book reads them.
+    const std::string_view* data_ = nullptr;
+    std::size_t size_ = 0;
+};
+
 // The lines are views into the book's own text store: reading a book of
 // 60,000 lines then costs no allocation per line, and neither does freeing it.
+// A copy shares the store and the lines with the book it was made from.
 class ScoreBook {
 public:
     ScoreBook() = default;
-    ScoreBook(const ScoreBook& other);
-    ScoreBook& operator=(const ScoreBook& other);
+    ScoreBook(const ScoreBook&) = default;
+    ScoreBook& operator=(const ScoreBook&) = default;
     ScoreBook(ScoreBook&&) noexcept = default;
     ScoreBook& operator=(ScoreBook&&) noexcept = default;
 
@@ -107,7 +167,7 @@ public:
     int pageCount() const { return static_cast<int>(lines_.size() / kLinesPerPage); }
     int lineCount() const { return static_cast<int>(lines_.size()); }
     bool isFull() const { return lines_.size() >= static_cast<std::size_t>(kMaxLines); }
-    const std::vector<std::string_view>& lines() const { return lines_; }
+    const LineTable& lines() const { return lines_; }
     PageRecord page(int r) const { return PageRecord(lines_.data() + static_cast<std::size_t>(r) * kLinesPerPage); }
 
     DateIndex& dateIndex() { return index_; }
@@ -140,7 +200,7 @@ private:
     // Removed lines stay in the store until the book is cleared or read
     // anew: a day's edit leaves a few hundred bytes behind.
     TextArena text_;
-    std::vector<std::string_view> lines_;
+    LineTable lines_;
     DateIndex index_;
 };
 

@@ -2,6 +2,8 @@
 // Storage for many short texts that live as long as their owner: each text
 // is copied into a large block and handed out as a view. Blocks never move,
 // so views stay valid until clear(); nothing is freed one text at a time.
+// Written bytes never change either, so a copy shares the blocks: it starts
+// without free room, and what it keeps goes to blocks of its own.
 
 #include <algorithm>
 #include <cstring>
@@ -15,6 +17,15 @@ namespace pinzo {
 class TextArena {
 public:
     TextArena() = default;
+    TextArena(const TextArena& other) : blocks_(other.blocks_) {}
+    TextArena& operator=(const TextArena& other) {
+        if (this != &other) {
+            blocks_ = other.blocks_;
+            next_ = nullptr;
+            free_ = 0;
+        }
+        return *this;
+    }
     TextArena(TextArena&& other) noexcept { *this = std::move(other); }
     TextArena& operator=(TextArena&& other) noexcept {
         blocks_ = std::move(other.blocks_);
@@ -50,11 +61,11 @@ private:
     // book of one day for each of thousands of days.
     static constexpr std::size_t kFirstBlockBytes = 2 * 1024;
     void addBlock(std::size_t bytes) {
-        blocks_.push_back(std::make_unique_for_overwrite<char[]>(bytes));
+        blocks_.push_back(std::make_shared_for_overwrite<char[]>(bytes));
         next_ = blocks_.back().get();
         free_ = bytes;
     }
-    std::vector<std::unique_ptr<char[]>> blocks_;
+    std::vector<std::shared_ptr<char[]>> blocks_;
     char* next_ = nullptr;
     std::size_t free_ = 0;
 };

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "app/qsettings_backend.h"
+#include "core/score_file.h"
 #include "tests/core/test_support.h"
 #include "tests/support/scripted_prompter.h"
 
@@ -136,6 +137,65 @@ TEST_F(ScoreDocumentTest, AnEditThroughTheBookAccessMarksTheBookModified) {
     EXPECT_EQ(edited.count(), 1);
     ASSERT_EQ(modified.count(), 1);
     EXPECT_TRUE(modified[0].at(0).toBool());
+}
+
+// The base of a merge is a copy of the book that shares its lines: no
+// change of the one may show in the other.
+TEST_F(ScoreDocumentTest, TheBookAsReadStaysTheBaseWhileTheBookChanges) {
+    loadSample();
+    ScoreBook read;
+    ASSERT_EQ(readScoreBook(test::readBytes(dir / "sample.txt"), read).status, LoadStatus::Loaded);
+    const std::string readBytes = scoreFileBytes(read);
+    ASSERT_TRUE(scoreFileBytes(document->loadedBook()) == readBytes);
+
+    BookAccess& access = *document;
+    const std::string day(access.book().page(0).date());
+    ASSERT_GT(access.removeDay(day), 0);
+    NewPage page;
+    page.date = day;
+    page.centre = test::sjis("ラウンドワン梅田店");
+    page.scoreLine = "200";
+    ASSERT_TRUE(access.appendPage(page));
+    access.dateIndex().insert("202001010");
+    access.markEdited();
+    EXPECT_FALSE(scoreFileBytes(document->book()) == readBytes) << "the edit did not take";
+    EXPECT_TRUE(scoreFileBytes(document->loadedBook()) == readBytes) << "the base changed with the book";
+    EXPECT_EQ(document->loadedBook().dateIndex().entries(), read.dateIndex().entries());
+
+    // Saved: the book written is the new base and stays as it was.
+    const std::string edited = scoreFileBytes(document->book());
+    ASSERT_TRUE(document->write());
+    EXPECT_TRUE(scoreFileBytes(document->book()) == edited) << "the save changed the book";
+    EXPECT_TRUE(scoreFileBytes(document->loadedBook()) == edited) << "the saved book is not the base";
+    ASSERT_GT(access.removeDay(std::string(access.book().page(0).date())), 0);
+    access.markEdited();
+    EXPECT_TRUE(scoreFileBytes(document->loadedBook()) == edited) << "the base changed with the book";
+    EXPECT_FALSE(scoreFileBytes(document->book()) == edited) << "the edit did not take";
+}
+
+TEST_F(ScoreDocumentTest, AnAdoptedMergeAndItsBaseChangeApart) {
+    loadSample();
+    // Both made from the window's book, as a merge's books are.
+    ScoreBook theirs = document->book();
+    ASSERT_GT(theirs.removeDay(std::string(theirs.page(0).date())), 0);
+    ScoreBook merged = document->book();
+    NewPage page;
+    page.date = "20301231";
+    page.scoreLine = "123";
+    ASSERT_TRUE(merged.appendPage(page));
+    const std::string theirsBytes = scoreFileBytes(theirs);
+    const std::string mergedBytes = scoreFileBytes(merged);
+    const std::string fileBytes = test::readBytes(dir / "sample.txt");
+
+    document->adoptMerge(std::move(merged), std::move(theirs), fingerprintOf(dir / "sample.txt"));
+    EXPECT_TRUE(scoreFileBytes(document->book()) == mergedBytes) << "the book is not the merge";
+    EXPECT_TRUE(scoreFileBytes(document->loadedBook()) == theirsBytes) << "the base is not the file's version";
+    BookAccess& access = *document;
+    ASSERT_GT(access.removeDay(std::string(access.book().page(0).date())), 0);
+    access.markEdited();
+    EXPECT_TRUE(scoreFileBytes(document->loadedBook()) == theirsBytes) << "the base changed with the book";
+    EXPECT_FALSE(scoreFileBytes(document->book()) == mergedBytes) << "the edit did not take";
+    EXPECT_TRUE(test::readBytes(dir / "sample.txt") == fileBytes) << "nothing was written";
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "tests/core/test_support.h"
 
 namespace pinzo {
@@ -111,6 +114,88 @@ TEST(ScoreBook, RemoveDayTakesScatteredPagesAndKeepsTheRest) {
     EXPECT_EQ(book.dateIndex().size(), 1u) << "the index is the caller's business";
     EXPECT_EQ(book.removeDay("20991231"), 0);
     EXPECT_EQ(book.pageCount(), 2);
+}
+
+// What a book holds, as texts of the test's own: a view into a store the
+// two books share would show a change made through the other book.
+struct Held {
+    std::vector<std::string> lines;
+    std::vector<std::string> index;
+    bool operator==(const Held&) const = default;
+};
+
+Held held(const ScoreBook& book) {
+    return {std::vector<std::string>(book.lines().begin(), book.lines().end()), book.dateIndex().entries()};
+}
+
+// Three days, the index as a read leaves it, the last day out of order.
+ScoreBook threeDays() {
+    ScoreBook book;
+    book.appendPage(page("20240105", 1, "101"));
+    book.appendPage(page("20240107", 1, "103"));
+    book.appendPage(page("20240106", 1, "102"));
+    for (const char* e : {"202401051", "202401071", "202401061"}) book.dateIndex().append(e);
+    return book;
+}
+
+TEST(ScoreBook, ACopyAndItsBookChangeApart) {
+    const ScoreBook other = threeDays();
+    const std::pair<const char*, std::function<void(ScoreBook&)>> changes[] = {
+        {"a day removed", [](ScoreBook& b) { b.removeDay("20240107"); }},
+        {"the last day removed", [](ScoreBook& b) { b.removeDay("20240106"); }},
+        {"a page appended", [](ScoreBook& b) { b.appendPage(page("20240108", 1, "300")); }},
+        {"a day written anew",
+         [](ScoreBook& b) {
+             b.removeDay("20240105");
+             b.appendPage(page("20240105", 1, "250"));
+         }},
+        {"an index entry inserted", [](ScoreBook& b) { b.dateIndex().insert("202401080"); }},
+        {"an index entry appended", [](ScoreBook& b) { b.dateIndex().append("202401090"); }},
+        {"an index entry erased", [](ScoreBook& b) { b.dateIndex().erase(1); }},
+        {"an index entry set", [](ScoreBook& b) { b.dateIndex().set(0, "202401052"); }},
+        {"the index sorted by a lookup", [](ScoreBook& b) { b.dateIndex().find("20240106"); }},
+        {"the index cleared", [](ScoreBook& b) { b.dateIndex().clear(); }},
+        {"cleared", [](ScoreBook& b) { b.clear(); }},
+        {"lines assigned", [](ScoreBook& b) { b.assign(std::vector<std::string>(12, "x"), DateIndex()); }},
+        {"pages of another book", [&](ScoreBook& b) { b.assignPages(other, std::vector<int>{2, 0}); }},
+        {"the store handed over", [](ScoreBook& b) { b.releaseStore(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        for (const bool inCopy : {false, true}) {
+            const std::string where = std::string(what) + (inCopy ? ", in the copy" : ", in the book");
+            ScoreBook book = threeDays();
+            ScoreBook copy(book);
+            ScoreBook& changed = inCopy ? copy : book;
+            ScoreBook& unchanged = inCopy ? book : copy;
+            const Held before = held(book);
+            change(changed);
+            EXPECT_EQ(held(unchanged), before) << where;
+            EXPECT_NE(held(changed), before) << where << ": the change itself did not take";
+            // Each goes on with texts of its own.
+            ASSERT_TRUE(changed.appendPage(page("20240110", 1, "110"))) << where;
+            ASSERT_TRUE(unchanged.appendPage(page("20240111", 1, "111"))) << where;
+            EXPECT_EQ(changed.page(changed.pageCount() - 1).scoreLine(), "110") << where;
+            EXPECT_EQ(unchanged.page(unchanged.pageCount() - 1).scoreLine(), "111") << where;
+            EXPECT_EQ(std::vector<std::string>(unchanged.lines().begin(), unchanged.lines().end() - 12), before.lines)
+                << where;
+        }
+    }
+}
+
+TEST(ScoreBook, ACopyOutlivesTheBookItWasMadeFrom) {
+    auto book = std::make_unique<ScoreBook>(threeDays());
+    ScoreBook copy;
+    copy = *book;
+    const Held before = held(*book);
+    book.reset();
+    EXPECT_EQ(held(copy), before);
+    ASSERT_TRUE(copy.appendPage(page("20240108", 1, "104")));
+    EXPECT_EQ(copy.page(3).scoreLine(), "104");
+    EXPECT_EQ(copy.page(2).scoreLine(), "102");
+    ScoreBook again(copy);
+    copy.clear();
+    EXPECT_EQ(again.pageCount(), 4);
+    EXPECT_EQ(again.page(0).scoreLine(), "101");
 }
 
 TEST(DateIndex, InsertKeepsTheOrderALookupSortsInto) {
