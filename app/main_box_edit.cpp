@@ -163,7 +163,9 @@ void TMainBox::prepareEditBox() {
     int newest = 0;
     for (const ScoreRow& row : model_->rows()) newest = std::max(newest, row.date);
     const Date day = Date::fromNumber(newest);
-    if (newest > 0 && isValidDate(day.year, day.month, day.day)) editBox_->prepare(editInput(day, 0, EditMode::AddModify));
+    if (newest > 0 && isValidDate(day.year, day.month, day.day)) {
+        editBox_->prepare(editInput(day, 0, EditMode::AddModify));
+    }
 }
 
 void TMainBox::openEditBox(Date date, int page, EditMode mode) {
