@@ -118,10 +118,6 @@ public:
     void applyChartSettings(const ChartSettings& chart, const ChartColorSettings& colours);
     // The edit dialog on a date and page (0..4), then the opener's steps.
     void openEditBox(Date date, int page, EditMode mode);
-    // What the edit dialog is handed for a date and page (0..4).
-    EditBoxInput editInput(Date date, int page, EditMode mode);
-    // The edit dialog's form, built while the window waits for the user.
-    void prepareEditBox();
     // The page the export dialog writes (main_box_export.cpp).
     std::string htmlPage() const;
     // The CSV export's text (main_box_csv.cpp): the listed or selected rows.
@@ -270,6 +266,10 @@ private:
     // The header, footer, title and show options follow the copy option.
     void enableClipboardOptions();
     void editCommand(EditMode mode);
+    // What the edit dialog is handed for a date and page (0..4).
+    EditBoxInput editInput(Date date, int page, EditMode mode);
+    // The edit dialog's form, built while the window waits for the user.
+    void prepareEditBox();
     class EditHelpers;
     class ExportHelpers;
     // Kept for the window's life: the form is built once, each day shown in it.

@@ -99,12 +99,11 @@ void ScoreDocument::keepRecoveryCopy() {
     discardAccepted_ = false;
     if (recoveryFile_.empty() || !modified_) return;
     QDir().mkpath(fromPath(recoveryFile_.parent_path()));
-    static const std::optional<std::string> noBase;
     const bool based = tracked_ && !path_.isEmpty();
     if (based && !loadedBytes_) loadedBytes_ = scoreFileBytes(loaded_);
     writeRecovery(recoveryFile_, toUtf8Path(path_),
                   QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm")).toStdString(), book_,
-                  based ? loadedBytes_ : noBase, files_ ? *files_ : FileSystem::real());
+                  based ? &*loadedBytes_ : nullptr, files_ ? *files_ : FileSystem::real());
 }
 
 void ScoreDocument::dropRecoveryCopy() {

@@ -39,7 +39,7 @@ long long lengthOf(std::optional<std::string_view> line) {
 }
 
 std::string recoveryHeader(std::string_view bookPath, std::string_view savedAt, std::size_t bookSize,
-                           const std::optional<std::string>& base) {
+                           const std::string* base) {
     std::string out(kSecondForm);
     out.append(bookPath).append("\n").append(savedAt).append("\n").append(std::to_string(bookSize)).append("\n");
     out.append(base ? std::to_string(base->size()) : std::string("-")).append("\n");
@@ -49,10 +49,11 @@ std::string recoveryHeader(std::string_view bookPath, std::string_view savedAt, 
 }  // namespace
 
 std::string recoveryBytes(const RecoveryCopy& copy) {
-    std::string out = recoveryHeader(copy.bookPath, copy.savedAt, copy.bookBytes.size(), copy.baseBytes);
-    out.reserve(out.size() + copy.bookBytes.size() + (copy.baseBytes ? copy.baseBytes->size() : 0));
+    const std::string* base = copy.baseBytes ? &*copy.baseBytes : nullptr;
+    std::string out = recoveryHeader(copy.bookPath, copy.savedAt, copy.bookBytes.size(), base);
+    out.reserve(out.size() + copy.bookBytes.size() + (base ? base->size() : 0));
     out += copy.bookBytes;
-    if (copy.baseBytes) out += *copy.baseBytes;
+    if (base) out += *base;
     return out;
 }
 
@@ -82,7 +83,7 @@ bool writeRecovery(const fs::path& path, const RecoveryCopy& copy, FileSystem& f
 }
 
 bool writeRecovery(const fs::path& path, std::string_view bookPath, std::string_view savedAt, const ScoreBook& book,
-                   const std::optional<std::string>& baseBytes, FileSystem& files) {
+                   const std::string* baseBytes, FileSystem& files) {
     const ReplaceRule rule{.perms = fs::perms::owner_read | fs::perms::owner_write};
     return replaced(replaceFile(
         path,

@@ -36,9 +36,9 @@ std::optional<RecoveryCopy> parseRecovery(std::string_view bytes);
 // Written whole or not at all, readable by the user alone.
 bool writeRecovery(const std::filesystem::path& path, const RecoveryCopy& copy, FileSystem& files = FileSystem::real());
 // The same for the book as it would be saved, its bytes made straight into
-// the copy's: an edit of a big book writes a copy each time.
+// the copy's (an edit of a big book writes a copy each time); no base: null.
 bool writeRecovery(const std::filesystem::path& path, std::string_view bookPath, std::string_view savedAt,
-                   const ScoreBook& book, const std::optional<std::string>& baseBytes, FileSystem& files);
+                   const ScoreBook& book, const std::string* baseBytes, FileSystem& files);
 std::optional<RecoveryCopy> readRecovery(const std::filesystem::path& path);
 
 }  // namespace pinzo

@@ -136,40 +136,28 @@ void ScoreBook::clear() {
 int ScoreBook::removeDay(std::string_view date) {
     const std::string_view key = date.substr(0, 8);
     const std::size_t count = lines_.size() - lines_.size() % kLinesPerPage;
-    const std::string_view* in = lines_.data();
-    const auto ofDay = [&](std::size_t at) { return in[at].substr(0, 8) == key; };
+    const auto ofDay = [&](std::size_t at) { return lines_[at].substr(0, 8) == key; };
     std::size_t first = 0;
     while (first < count && !ofDay(first)) first += kLinesPerPage;
     if (first == count) return 0;
+    // Lines shared with a copy are made this book's own first, with room
+    // for the day written anew.
+    std::vector<std::string_view>& lines = lines_.own(0);
     int removed = 0;
-    if (std::vector<std::string_view>* lines = lines_.unique()) {
-        std::size_t out = first;
-        for (std::size_t at = first; at < count; at += kLinesPerPage) {
-            if (ofDay(at)) {
-                ++removed;
-                continue;
-            }
-            if (out != at)
-                std::move(in + at, in + at + kLinesPerPage, lines->begin() + static_cast<std::ptrdiff_t>(out));
-            out += kLinesPerPage;
-        }
-        lines->resize(out);
-        lines_.sync();
-        return removed;
-    }
-    // Shared with a copy: the pages kept go straight to lines of this book's
-    // own, with room for the day written anew.
-    std::vector<std::string_view> kept;
-    kept.reserve(count + kDayLines);
-    std::size_t run = 0;  // the first line kept since the last page removed
+    std::size_t out = first;
     for (std::size_t at = first; at < count; at += kLinesPerPage) {
-        if (!ofDay(at)) continue;
-        kept.insert(kept.end(), in + run, in + at);
-        run = at + kLinesPerPage;
-        ++removed;
+        if (lines[at].substr(0, 8) == key) {
+            ++removed;
+            continue;
+        }
+        if (out != at) {
+            const auto from = lines.begin() + static_cast<std::ptrdiff_t>(at);
+            std::move(from, from + kLinesPerPage, lines.begin() + static_cast<std::ptrdiff_t>(out));
+        }
+        out += kLinesPerPage;
     }
-    kept.insert(kept.end(), in + run, in + count);
-    lines_.assign(std::move(kept));
+    lines.resize(out);
+    lines_.sync();
     return removed;
 }
 

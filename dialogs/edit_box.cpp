@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QPainter>
 #include <QPlainTextDocumentLayout>
 #include <QPointer>
@@ -109,14 +108,6 @@ void TEditBox::prepare(EditBoxInput input) {
     }
     setUpMode();
     openDate(input_.date);
-    // A panel with a layout of its own learns that its texts grew only in the
-    // event loop: shown again, the dialog would first show the day at the
-    // sizes of the day before. Inner panels first, as their sizes make the
-    // outer ones'.
-    const QList<QWidget*> widgets = findChildren<QWidget*>();
-    for (auto it = widgets.crbegin(); it != widgets.crend(); ++it) {
-        if (QLayout* inner = (*it)->layout()) inner->activate();
-    }
     placeAt(input_.position);
 }
 

@@ -106,6 +106,19 @@ void PlacedDialog::fitScreen() {
     resize(std::min(hint.width() + bar, room.width()), std::min(hint.height(), room.height()));
 }
 
+void PlacedDialog::placeAt(DialogPosition position) {
+    // A panel with a layout of its own learns that its texts grew only in the
+    // event loop, and a dialog shown before is not laid out anew when shown:
+    // it would first show them at the sizes of the last showing. Inner panels
+    // first, as their sizes make the outer ones'.
+    const QList<QWidget*> widgets = findChildren<QWidget*>();
+    for (auto it = widgets.crbegin(); it != widgets.crend(); ++it) {
+        if (QLayout* inner = (*it)->layout()) inner->activate();
+    }
+    position_ = position;
+    place();
+}
+
 void PlacedDialog::place() {
     if (!findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly)) adjustSize();
     QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;

@@ -50,11 +50,9 @@ protected:
     virtual void okPressed();
     virtual bool OkButtonClick() = 0;
 
-    // A dialog shown again takes the place it is given, as a new one would.
-    void placeAt(DialogPosition position) {
-        position_ = position;
-        place();
-    }
+    // A dialog shown again takes the place it is given, at the size of what
+    // it shows now, as a new one would.
+    void placeAt(DialogPosition position);
     // What the screen under the main window leaves for a dialog.
     QSize screenRoom() const;
 
