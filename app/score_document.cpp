@@ -134,9 +134,11 @@ void ScoreDocument::restore(const RecoveryCopy& copy) {
     // the next save offers to merge rather than write over those days.
     if (tracked_ && copy.baseBytes) {
         ScoreBook now;
-        if (loadScoreFile(toPath(path_), now).status == LoadStatus::Loaded && scoreFileBytes(now) != *copy.baseBytes) {
-            ScoreBook base;
-            readScoreBook(*copy.baseBytes, base);
+        ScoreBook base;
+        readScoreBook(*copy.baseBytes, base);
+        // Books compared, not bytes: the base is the file as it was read,
+        // which need not be in the form the window writes.
+        if (loadScoreFile(toPath(path_), now).status == LoadStatus::Loaded && scoreFileBytes(now) != scoreFileBytes(base)) {
             setLoaded(std::move(base), copy.baseBytes);
             fingerprint_ = FileFingerprint{true, copy.baseBytes->size(), 0, bytesHash(*copy.baseBytes)};
         }
@@ -212,7 +214,12 @@ void ScoreDocument::load(bool remember) {
         const FileFingerprint before = fingerprintOf(file);
         std::uint64_t divisor = 1;
         std::optional<ProgressSteps> steps;
-        const LoadResult r = loadScoreFile(file, book_, [&](std::uint64_t position, std::uint64_t size) {
+        // Kept as the base a recovery copy names: making it again from the
+        // book at the first edit cost as much as writing the copy.
+        std::string bytes;
+        const LoadResult r = loadScoreFile(
+            file, book_,
+            [&](std::uint64_t position, std::uint64_t size) {
             if (!steps) {
                 divisor = progressDivisor(size);
                 const auto maximum = static_cast<qint64>(size / divisor);
@@ -221,11 +228,14 @@ void ScoreDocument::load(bool remember) {
             }
             const auto value = static_cast<int>(position / divisor);
             if (steps->advances(value)) emit progressAdvanced(value);
-        });
+            },
+            &bytes);
         emit progressEnded();
         if (r.status == LoadStatus::Loaded) {
             fingerprint_ = before;
-            setLoaded(book_);
+            std::optional<std::string> base;
+            if (!r.fromUtf8) base = std::move(bytes);
+            setLoaded(book_, std::move(base));
             tracked_ = true;
             emit statusChanged(u8(r.fromUtf8 ? score_file_text::kOpenedFromUtf8 : score_file_text::kOpened));
             emit saveAvailableChanged(true);
@@ -269,8 +279,9 @@ bool ScoreDocument::write() {
         emit progressEnded();
         emit saveAvailableChanged(true);
         if (s == SaveStatus::Saved || s == SaveStatus::SavedWithoutBackup) {
-            fingerprint_ = fingerprintOfWritten(toPath(path_), scoreFileBytes(book_));
-            setLoaded(book_);
+            std::string written = scoreFileBytes(book_);
+            fingerprint_ = fingerprintOfWritten(toPath(path_), written);
+            setLoaded(book_, std::move(written));
             tracked_ = true;
             dropRecoveryCopy();
             setModified(false);

@@ -273,7 +273,7 @@ namespace {
 // Shift-JIS file fails it at its first Japanese character, after which
 // feeding it costs nothing.
 LoadResult loadShiftJis(const fs::path& path, ScoreBook& book, const LoadProgress& progress, Utf8Check& utf8,
-                        std::uint64_t& bytesRead) {
+                        std::uint64_t& bytesRead, std::string* bytes) {
     std::uint64_t size = 0;
     ScoreFileParser parser(progress, 0);
     LineSplitter splitter;
@@ -284,8 +284,10 @@ LoadResult loadShiftJis(const fs::path& path, ScoreBook& book, const LoadProgres
         [&](std::string_view chunk) {
             if (!started) {
                 parser.begin(size);
+                if (bytes) bytes->reserve(static_cast<std::size_t>(size));
                 started = true;
             }
+            if (bytes) bytes->append(chunk);
             utf8.feed(chunk);
             bytesRead += chunk.size();
             more = splitter.feed(chunk, parser);
@@ -398,11 +400,12 @@ std::optional<Cp932Verdict> checkCp932(const fs::path& path, std::uint64_t prefi
 
 }  // namespace
 
-LoadResult loadScoreFile(const fs::path& path, ScoreBook& book, const LoadProgress& progress) {
+LoadResult loadScoreFile(const fs::path& path, ScoreBook& book, const LoadProgress& progress, std::string* bytes) {
     book.clear();
+    if (bytes) bytes->clear();
     Utf8Check utf8;
     std::uint64_t bytesRead = 0;
-    const LoadResult r = loadShiftJis(path, book, progress, utf8, bytesRead);
+    const LoadResult r = loadShiftJis(path, book, progress, utf8, bytesRead, bytes);
     // Only a file that is UTF-8 with some character beyond ASCII can be one
     // to convert; that is where the Shift-JIS check is worth a second read.
     if (r.status == LoadStatus::CannotOpen || !utf8.validSoFar() || !utf8.sawNonAscii()) return r;
@@ -413,6 +416,7 @@ LoadResult loadScoreFile(const fs::path& path, ScoreBook& book, const LoadProgre
     const std::optional<LoadResult> u = loadUtf8(path, converted, progress);
     if (!u || u->status == LoadStatus::CannotOpen) return r;
     book = std::move(converted);
+    if (bytes) bytes->clear();
     return *u;
 }
 

@@ -78,7 +78,10 @@ std::uint64_t progressDivisor(std::uint64_t size);
 LoadResult readScoreBook(std::string_view bytes, ScoreBook& book, const LoadProgress& progress = {});
 // The same from a file, read in chunks. A file that is not Shift-JIS but is
 // UTF-8 (with or without a byte-order mark) is read converted to Shift-JIS.
-LoadResult loadScoreFile(const std::filesystem::path& path, ScoreBook& book, const LoadProgress& progress = {});
+// bytes, when given, gets the file as read, for a book read straight from
+// its bytes; it is left empty for one read converted.
+LoadResult loadScoreFile(const std::filesystem::path& path, ScoreBook& book, const LoadProgress& progress = {},
+                         std::string* bytes = nullptr);
 
 // The box text for a content error: path, " の", a line feed, then the
 // line number and the code's text (only the text for code 9, and

@@ -151,6 +151,28 @@ TEST_F(ChangesTest, AFileChangedElsewhereBeforeTheRestoreIsMergedNotWrittenOver)
     EXPECT_EQ(pagesIn(file).back(), "20261203 203");
 }
 
+TEST_F(ChangesTest, TheBaseOfARecoveryCopyIsTheFileAsReadEvenInAnotherForm) {
+    // Line feeds alone: the book reads the same, but the window would write
+    // the file otherwise.
+    fs::create_directories(file.parent_path());
+    std::string bytes = test::readBytes(fs::path(PINZO_FIXTURES) / "csv_book.txt");
+    std::erase(bytes, '\r');
+    test::writeBytes(file, bytes);
+    TMainBox& b = startOnMine();
+    windowEdits("20261203", "203");
+    const std::optional<RecoveryCopy> kept = readRecovery(b.recoveryFile());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->baseBytes, bytes);
+
+    // Untouched since, the file is no change of another program's.
+    box.reset();
+    prompter.answers = {1};
+    TMainBox& again = start();
+    test::triggerAction(again, ActionId::SaveFileAction);
+    EXPECT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(pagesIn(file).back(), "20261203 203");
+}
+
 TEST_F(ChangesTest, ADeclinedRecoveryIsOfferedAgainUntilADiscard) {
     TMainBox& b = startOnMine();
     const std::vector<std::string> onDisk = pagesOf(b.book());
