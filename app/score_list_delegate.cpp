@@ -73,6 +73,19 @@ Qt::Alignment drawnTextAlignment(int column, bool shortened) {
 
 ScoreListDelegate::ScoreListDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
+int ScoreListDelegate::textWidth(const QFont& font, const QString& text) const {
+    constexpr qsizetype kKeptWidths = 4096;
+    if (!(font == widthFont_) || widths_.size() >= kKeptWidths) {
+        widths_.clear();
+        widthFont_ = font;
+    }
+    const auto kept = widths_.constFind(text);
+    if (kept != widths_.constEnd()) return *kept;
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    widths_.insert(text, width);
+    return width;
+}
+
 void ScoreListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const auto* model = qobject_cast<const ScoreListModel*>(index.model());
     const int column = index.column();
@@ -118,9 +131,8 @@ void ScoreListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const auto* table = qobject_cast<const QTableView*>(option.widget);
     const int columnWidth = table ? table->columnWidth(column) : option.rect.width();
     const QRect area(option.rect.left() + 6, option.rect.top(), columnWidth - 12, option.rect.height());
-    const QFontMetrics metrics(opt.font);
     const FittedText fitted =
-        fitText(text, area.width(), [&metrics](const QString& s) { return metrics.horizontalAdvance(s); });
+        fitText(text, area.width(), [this, &opt](const QString& s) { return textWidth(opt.font, s); });
 
     painter->save();
     painter->setClipRect(option.rect);

@@ -2,6 +2,8 @@
 // Draws the score list's cells in the high and low colours of the colour
 // settings, with the list's own way of shortening texts that do not fit.
 
+#include <QFont>
+#include <QHash>
 #include <QStyledItemDelegate>
 
 #include <array>
@@ -44,7 +46,13 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
+    int textWidth(const QFont& font, const QString& text) const;
+
     ColorSettings settings_;
+    // Measuring a cell's text cost more than drawing it, and a list shows
+    // the same few numbers over and over.
+    mutable QFont widthFont_;
+    mutable QHash<QString, int> widths_;
 };
 
 }  // namespace pinzo
