@@ -303,11 +303,16 @@ bool ScoreRow::cellEmpty(int column) const {
     return cellText(column).empty();
 }
 
+std::string_view ScoreRow::names() const {
+    if (!names_) return {};
+    return std::string_view(*names_).substr(namesAt_, centreSize_ + eventSize_);
+}
+
 std::string ScoreRow::cellText(int column) const {
     if (const std::string* text = setText(column)) return *text;
     if (!fromBook_) return {};
-    const std::string_view centre = std::string_view(names_).substr(0, centreSize_);
-    const std::string_view event = std::string_view(names_).substr(centreSize_);
+    const std::string_view centre = names().substr(0, centreSize_);
+    const std::string_view event = names().substr(centreSize_);
     // The longest cell is a name; every other, a date with its weekday among them, fits here.
     char buffer[32];
     char* p = buffer;
@@ -536,6 +541,8 @@ ListResult listPass(const ScoreBook& book, const ViewState& state, const ViewOpt
         bool continues = false;  // GameA "09"
     };
     std::vector<Totals> totals(n);
+    auto names = std::make_shared<std::string>();
+    std::uint32_t lastAt = 0;
     auto& rows = result.rows;
     rows.resize(n);
     for (std::size_t k = 0; k < n; ++k) {
@@ -553,6 +560,22 @@ ListResult listPass(const ScoreBook& book, const ViewState& state, const ViewOpt
         }
         row.games = games;
         totals[k] = {total, total, games, true, false, games == 9 && scoreContinues(line)};
+        if (page.keyLine().size() > 8) {
+            row.hasPageMark_ = true;
+            row.pageMark_ = page.keyLine()[8];
+        }
+        row.position_ = included[k].record * kLinesPerPage;
+        // A day's pages mostly share their names, and store them once.
+        const std::string_view centre = page.centre(), event = page.event();
+        row.centreSize_ = static_cast<std::uint32_t>(centre.size());
+        row.eventSize_ = static_cast<std::uint32_t>(event.size());
+        const std::string_view last = std::string_view(*names).substr(lastAt);
+        if (k == 0 || last.size() != centre.size() + event.size() || !last.starts_with(centre) ||
+            !last.ends_with(event)) {
+            lastAt = static_cast<std::uint32_t>(names->size());
+            names->append(centre).append(event);
+        }
+        row.namesAt_ = lastAt;
     }
 
     // Chain totals: the page before is found through a map of (date, page).
@@ -621,10 +644,12 @@ ListResult listPass(const ScoreBook& book, const ViewState& state, const ViewOpt
     }
     result.monthSlotCount = std::min(result.monthSlotCount, kMonthSlots);
 
-    // The cells are made from these when they are shown.
+    // The cells are made from these when they are shown. The names are
+    // shared once complete: the store may move while it grows.
+    const std::shared_ptr<const std::string> shared = std::move(names);
     for (std::size_t k = 0; k < n; ++k) {
-        const PageRecord page = book.page(included[k].record);
         ScoreRow& row = rows[k];
+        row.names_ = shared;
         const Totals& t = totals[k];
         row.fromBook_ = true;
         row.week_ = o.week;
@@ -635,15 +660,6 @@ ListResult listPass(const ScoreBook& book, const ViewState& state, const ViewOpt
         row.ownTotal_ = t.own;
         row.shownTotal_ = t.total;
         row.shownGames_ = t.games;
-        if (page.keyLine().size() > 8) {
-            row.hasPageMark_ = true;
-            row.pageMark_ = page.keyLine()[8];
-        }
-        row.position_ = included[k].record * kLinesPerPage;
-        const std::string_view centre = page.centre(), event = page.event();
-        row.centreSize_ = centre.size();
-        row.names_.reserve(centre.size() + event.size());
-        row.names_.append(centre).append(event);
     }
     return result;
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -120,8 +121,14 @@ private:
     int shownTotal_ = 0;
     int shownGames_ = 0;
     int position_ = 0;  // the key line's place in the book
-    std::size_t centreSize_ = 0;
-    std::string names_;  // centre and event, back to back, Shift-JIS
+    // Centre and event, back to back in Shift-JIS, in a store that the rows
+    // of one list pass share: a string of their own for each row cost the
+    // pass a fifth of its time.
+    std::shared_ptr<const std::string> names_;
+    std::uint32_t namesAt_ = 0;
+    std::uint32_t centreSize_ = 0;
+    std::uint32_t eventSize_ = 0;
+    std::string_view names() const;
     std::vector<std::pair<int, std::string>> set_;  // cells set by setCell
     const std::string* setText(int column) const;
     int seriesTotal(int t) const;  // games 3t+1 to 3t+3 that were played

@@ -257,6 +257,30 @@ TEST(Rows, EveryTextOfTheListInEachMode) {
     }
 }
 
+TEST(Rows, EachRowKeepsItsOwnNamesWhereManyDiffer) {
+    // Runs of pages with the same names and many different ones, longer
+    // than a string holds in itself: the rows' shared store grows while
+    // the pass fills it.
+    std::string bytes;
+    std::vector<std::pair<std::string, std::string>> expected;
+    for (int day = 1; day <= 28; ++day) {
+        for (int page = 0; page < 3; ++page) {
+            const std::string centre = "ボウリングセンター" + std::to_string(day % 7 + page / 2);
+            const std::string event = "月例リーグ戦" + std::to_string(day);
+            char date[9];
+            std::snprintf(date, sizeof date, "200805%02d", day);
+            bytes += record(date, "150", centre.c_str(), event.c_str());
+            expected.emplace_back(centre, event);
+        }
+    }
+    const ListResult list = listPass(bookOf(bytes), stateFor(PeriodKind::Month, {2008, 5, 1}, {2008, 5, 31}), ViewOptions{});
+    std::vector<std::pair<std::string, std::string>> names;
+    for (const ScoreRow& row : list.rows) {
+        names.emplace_back(cp932ToUtf8(row.cellText(ColCentre)), cp932ToUtf8(row.cellText(ColEvent)));
+    }
+    EXPECT_EQ(names, expected);
+}
+
 TEST(Rows, FilterFutureAndOrder) {
     const ScoreBook book = bookOf(record("20080502", "100") + record("20080503", "110", "Alpha Lanes") +
                                   record("20080502", "120") + record("20080520", "130") + record("20080430", "140"));
