@@ -138,7 +138,8 @@ void ScoreDocument::restore(const RecoveryCopy& copy) {
         readScoreBook(*copy.baseBytes, base);
         // Books compared, not bytes: the base is the file as it was read,
         // which need not be in the form the window writes.
-        if (loadScoreFile(toPath(path_), now).status == LoadStatus::Loaded && scoreFileBytes(now) != scoreFileBytes(base)) {
+        if (loadScoreFile(toPath(path_), now).status == LoadStatus::Loaded &&
+            scoreFileBytes(now) != scoreFileBytes(base)) {
             setLoaded(std::move(base), copy.baseBytes);
             fingerprint_ = FileFingerprint{true, copy.baseBytes->size(), 0, bytesHash(*copy.baseBytes)};
         }
@@ -220,14 +221,14 @@ void ScoreDocument::load(bool remember) {
         const LoadResult r = loadScoreFile(
             file, book_,
             [&](std::uint64_t position, std::uint64_t size) {
-            if (!steps) {
-                divisor = progressDivisor(size);
-                const auto maximum = static_cast<qint64>(size / divisor);
-                emit progressStarted(maximum);
-                steps.emplace(maximum, progressSteps_, progressInterval_);
-            }
-            const auto value = static_cast<int>(position / divisor);
-            if (steps->advances(value)) emit progressAdvanced(value);
+                if (!steps) {
+                    divisor = progressDivisor(size);
+                    const auto maximum = static_cast<qint64>(size / divisor);
+                    emit progressStarted(maximum);
+                    steps.emplace(maximum, progressSteps_, progressInterval_);
+                }
+                const auto value = static_cast<int>(position / divisor);
+                if (steps->advances(value)) emit progressAdvanced(value);
             },
             &bytes);
         emit progressEnded();

@@ -75,7 +75,7 @@ ScoreListDelegate::ScoreListDelegate(QObject* parent) : QStyledItemDelegate(pare
 
 int ScoreListDelegate::textWidth(const QFont& font, const QString& text) const {
     constexpr qsizetype kKeptWidths = 4096;
-    if (!(font == widthFont_) || widths_.size() >= kKeptWidths) {
+    if (font != widthFont_ || widths_.size() >= kKeptWidths) {
         widths_.clear();
         widthFont_ = font;
     }
