@@ -134,14 +134,15 @@ void ScoreDocument::restore(const RecoveryCopy& copy) {
     // the next save offers to merge rather than write over those days.
     if (tracked_ && copy.baseBytes) {
         ScoreBook now;
-        ScoreBook base;
-        readScoreBook(*copy.baseBytes, base);
-        // Books compared, not bytes: the base is the file as it was read,
-        // which need not be in the form the window writes.
-        if (loadScoreFile(toPath(path_), now).status == LoadStatus::Loaded &&
-            scoreFileBytes(now) != scoreFileBytes(base)) {
-            setLoaded(std::move(base), copy.baseBytes);
-            fingerprint_ = FileFingerprint{true, copy.baseBytes->size(), 0, bytesHash(*copy.baseBytes)};
+        if (loadScoreFile(toPath(path_), now).status == LoadStatus::Loaded) {
+            // Books compared, not bytes: the base is the file as it was
+            // read, which need not be in the form the window writes.
+            ScoreBook base;
+            readScoreBook(*copy.baseBytes, base);
+            if (scoreFileBytes(now) != scoreFileBytes(base)) {
+                setLoaded(std::move(base), copy.baseBytes);
+                fingerprint_ = FileFingerprint{true, copy.baseBytes->size(), 0, bytesHash(*copy.baseBytes)};
+            }
         }
     }
     emit saveAvailableChanged(!path_.isEmpty());
@@ -234,9 +235,8 @@ void ScoreDocument::load(bool remember) {
         emit progressEnded();
         if (r.status == LoadStatus::Loaded) {
             fingerprint_ = before;
-            std::optional<std::string> base;
-            if (!r.fromUtf8) base = std::move(bytes);
-            setLoaded(book_, std::move(base));
+            // A book read converted has no bytes of its own form to keep.
+            setLoaded(book_, r.fromUtf8 ? std::nullopt : std::optional<std::string>(std::move(bytes)));
             tracked_ = true;
             emit statusChanged(u8(r.fromUtf8 ? score_file_text::kOpenedFromUtf8 : score_file_text::kOpened));
             emit saveAvailableChanged(true);

@@ -136,9 +136,9 @@ void ScoreBook::clear() {
 int ScoreBook::removeDay(std::string_view date) {
     const std::string_view key = date.substr(0, 8);
     const std::size_t count = lines_.size() - lines_.size() % kLinesPerPage;
-    const auto ofDay = [&](std::size_t at) { return lines_[at].substr(0, 8) == key; };
+    const auto ofDay = [key](std::string_view keyLine) { return keyLine.substr(0, 8) == key; };
     std::size_t first = 0;
-    while (first < count && !ofDay(first)) first += kLinesPerPage;
+    while (first < count && !ofDay(lines_[first])) first += kLinesPerPage;
     if (first == count) return 0;
     // Lines shared with a copy are made this book's own first, with room
     // for the day written anew.
@@ -146,7 +146,7 @@ int ScoreBook::removeDay(std::string_view date) {
     int removed = 0;
     std::size_t out = first;
     for (std::size_t at = first; at < count; at += kLinesPerPage) {
-        if (lines[at].substr(0, 8) == key) {
+        if (ofDay(lines[at])) {
             ++removed;
             continue;
         }
