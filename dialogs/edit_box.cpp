@@ -331,7 +331,11 @@ void TEditBox::showTotals() {
     for (int i = 0; i < kGamesPerPage; ++i) numbers[i]->setText(QString::number(first + i));
     ui_->NextPageCheckBox->setVisible(pages_->continuesVisible(p));
     ui_->NextPageCheckBox->setEnabled(pages_->continuesEnabled(p));
-    for (int q = 0; q < DayPages::kPages; ++q) ui_->ScoreTabControl->setTabText(q, utf8(pages_->tabCaption(q)));
+    // Setting a tab's text lays the whole bar out again, even for the same text.
+    for (int q = 0; q < DayPages::kPages; ++q) {
+        const QString caption = utf8(pages_->tabCaption(q));
+        if (ui_->ScoreTabControl->tabText(q) != caption) ui_->ScoreTabControl->setTabText(q, caption);
+    }
 
     const bool ends = pages_->endsChain(p);
     for (QWidget* w : std::initializer_list<QWidget*>{ui_->TotalScoreLabel, ui_->EditAvgSpeedButton, ui_->TotalScore,
