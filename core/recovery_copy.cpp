@@ -91,7 +91,7 @@ bool writeRecovery(const fs::path& path, std::string_view bookPath, std::string_
             const std::size_t bookSize = scoreFileSize(book);
             std::string out = recoveryHeader(bookPath, savedAt, bookSize, baseBytes);
             out.reserve(out.size() + bookSize + (baseBytes ? baseBytes->size() : 0));
-            appendScoreFileBytes(book, out);
+            appendScoreFileBytes(book, bookSize, out);
             if (baseBytes) out += *baseBytes;
             return out;
         },

@@ -478,9 +478,9 @@ std::string scoreFileBytes(const ScoreBook& book, const std::function<void(int, 
     return out;
 }
 
-void appendScoreFileBytes(const ScoreBook& book, std::string& out) {
+void appendScoreFileBytes(const ScoreBook& book, std::size_t size, std::string& out) {
     const std::size_t at = out.size();
-    out.resize(at + scoreFileSize(book));
+    out.resize(at + size);
     out.resize(static_cast<std::size_t>(writeScoreFile(book, out.data() + at, {}) - out.data()));
 }
 

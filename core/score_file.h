@@ -91,10 +91,10 @@ std::string loadErrorText(std::string_view pathText, LoadCode code, int line);
 // The file's bytes for the book: key lines cut to their eight date
 // characters, every line ended by CR LF. progress gets the line reached.
 std::string scoreFileBytes(const ScoreBook& book, const std::function<void(int line, int lines)>& progress = {});
-// The same bytes at the end of out, for a file that holds them among others,
-// and their count.
-void appendScoreFileBytes(const ScoreBook& book, std::string& out);
+// Their count, and the same bytes at the end of out, for a file that holds
+// them among others and says how many there are: size must be that count.
 std::size_t scoreFileSize(const ScoreBook& book);
+void appendScoreFileBytes(const ScoreBook& book, std::size_t size, std::string& out);
 
 // The page records whose key lines stand at the given line positions, in
 // score-file form: what the displayed-data copy puts on the clipboard.
