@@ -4,7 +4,9 @@
 
 #include <QFontMetrics>
 
+#include <QHash>
 #include <QHeaderView>
+#include <QStyle>
 
 #include "app/score_list_delegate.h"
 #include "app/score_list_model.h"
@@ -20,8 +22,43 @@ QFont scoreListFont() {
     return font;
 }
 
+namespace {
+
+// Measuring a caption lays its text out again each time, and every new set
+// of rows makes the header ask for all seventeen: the sizes are kept for as
+// long as what they were measured with stays the same.
+class ScoreListHeader : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override {
+        Measured now{model() ? model()->headerData(logicalIndex, orientation()).toString() : QString(), font(),
+                     style(), logicalDpiX(), isSortIndicatorShown()};
+        const auto kept = sizes_.constFind(logicalIndex);
+        if (kept != sizes_.constEnd() && kept->first == now) return kept->second;
+        const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+        sizes_.insert(logicalIndex, {std::move(now), size});
+        return size;
+    }
+
+private:
+    struct Measured {
+        QString caption;
+        QFont font;
+        const QStyle* style = nullptr;
+        int dpi = 0;
+        bool sortIndicator = false;
+        bool operator==(const Measured&) const = default;
+    };
+    mutable QHash<int, std::pair<Measured, QSize>> sizes_;
+};
+
+}  // namespace
+
 ScoreListView::ScoreListView(QWidget* parent) : QTableView(parent), delegate_(new ScoreListDelegate(this)) {
     setObjectName(QStringLiteral("ScoreListView"));
+    setHorizontalHeader(new ScoreListHeader(Qt::Horizontal, this));
     setItemDelegate(delegate_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -313,6 +313,29 @@ private slots:
         QCOMPARE(view.model()->columnCount(), 17);
     }
 
+    void headerSizesAreQtsOwnAsTheFontChanges() {
+        // The list's header keeps the sizes of its captions: they stay what
+        // a plain header measures, after a new font and after new rows.
+        ScoreListModel model;
+        ScoreListView view;
+        view.setScoreModel(&model);
+        QHeaderView plain(Qt::Horizontal);
+        plain.setModel(&model);
+        plain.setSortIndicatorShown(true);
+        QSize before;
+        for (int pixels : {12, 20}) {
+            QFont font = view.horizontalHeader()->font();
+            font.setPixelSize(pixels);
+            view.horizontalHeader()->setFont(font);
+            plain.setFont(font);
+            QCOMPARE(view.horizontalHeader()->sizeHint(), plain.sizeHint());
+            model.setRows({sortRow("2026/12/01", "A", "1")});
+            QCOMPARE(view.horizontalHeader()->sizeHint(), plain.sizeHint());
+            QVERIFY(view.horizontalHeader()->sizeHint().height() > before.height());
+            before = view.horizontalHeader()->sizeHint();
+        }
+    }
+
     void headerClickSortsTheView() {
         ScoreListModel model;
         model.setRows({sortRow("2026/12/01", "A", "1"), sortRow("2026/12/02", "B", "2")});
