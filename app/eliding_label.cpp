@@ -9,7 +9,12 @@ namespace pinzo {
 
 QSize ElidingLabel::minimumSizeHint() const {
     const QSize full = QLabel::minimumSizeHint();
-    return {fontMetrics().horizontalAdvance(QStringLiteral("…")) * 4, full.height()};
+    if (ellipsisWidth_ < 0 || ellipsisFont_ != font() || ellipsisDpi_ != logicalDpiX()) {
+        ellipsisFont_ = font();
+        ellipsisDpi_ = logicalDpiX();
+        ellipsisWidth_ = fontMetrics().horizontalAdvance(QStringLiteral("…"));
+    }
+    return {ellipsisWidth_ * 4, full.height()};
 }
 
 QString ElidingLabel::shownText() const {

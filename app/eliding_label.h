@@ -19,6 +19,13 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+
+private:
+    // Measuring "…" costs a font fallback on every call, and the layout asks
+    // for the minimum each time the text changes.
+    mutable QFont ellipsisFont_;
+    mutable int ellipsisDpi_ = 0;
+    mutable int ellipsisWidth_ = -1;
 };
 
 }  // namespace pinzo

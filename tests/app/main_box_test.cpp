@@ -37,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include "app/action_manager.h"
+#include "app/eliding_label.h"
 #include "app/qsettings_backend.h"
 #include "app/setting_actions.h"
 #include "app/score_document.h"
@@ -587,6 +588,16 @@ TEST_F(MainBoxTest, SortingTwiceOnTheDateColumnAndSelectionTotals) {
     sel->clearSelection();
     EXPECT_EQ(text("SelectPanel"), q("全体"));
     EXPECT_EQ(text("GameCountLabel"), q("26"));
+}
+
+TEST(PeriodCaption, ItsMinimumIsFourEllipsesInItsPresentFont) {
+    ElidingLabel caption(q("生涯スコア [2000年01月01日～2026年12月31日]"));
+    for (int pixels : {12, 20}) {
+        QFont font = caption.font();
+        font.setPixelSize(pixels);
+        caption.setFont(font);
+        EXPECT_EQ(caption.minimumSizeHint().width(), 4 * caption.fontMetrics().horizontalAdvance(q("…"))) << pixels;
+    }
 }
 
 TEST_F(MainBoxTest, CopyingTheShownRowsInFileForm) {
