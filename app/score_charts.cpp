@@ -82,7 +82,36 @@ QLabel* label(const char* name, const QString& text, QWidget* parent) {
     return l;
 }
 
+// How much of a text's start and end another shares; the two never overlap.
+struct SharedEnds {
+    qsizetype head = 0;
+    qsizetype tail = 0;
+};
+
+SharedEnds sharedEnds(const QString& a, const QString& b) {
+    const qsizetype limit = std::min(a.size(), b.size());
+    SharedEnds s;
+    while (s.head < limit && a[s.head] == b[s.head]) ++s.head;
+    while (s.tail < limit - s.head && a[a.size() - 1 - s.tail] == b[b.size() - 1 - s.tail]) ++s.tail;
+    return s;
+}
+
 }  // namespace
+
+void changeText(QTextDocument& document, const QString& shown, const QString& wanted) {
+    const SharedEnds same = sharedEnds(shown, wanted);
+    const qsizetype removed = shown.size() - same.head - same.tail;
+    const qsizetype inserted = wanted.size() - same.head - same.tail;
+    if (removed == 0 && inserted == 0) return;
+    if (removed + inserted >= wanted.size()) {
+        document.setPlainText(wanted);
+        return;
+    }
+    QTextCursor cursor(&document);
+    cursor.setPosition(static_cast<int>(same.head));
+    cursor.setPosition(static_cast<int>(same.head + removed), QTextCursor::KeepAnchor);
+    cursor.insertText(wanted.mid(same.head, inserted));
+}
 
 void keepChartSettingsDrawable(ChartSettings& c) {
     if (c.Point3D < 1 || c.Point3D > 100) c.Point3D = 25;
@@ -126,6 +155,13 @@ ScoreCharts::ScoreCharts(QWidget* parent) : QWidget(parent) {
     fixed.setPixelSize(12);
     avgMemo_->setFont(fixed);
     avgMemo_->setAccessibleName(QString::fromUtf8(main_box_text::kSpokenAverageList));
+    for (QTextDocument*& list : averageLists_) {
+        list = new QTextDocument(this);
+        list->setDocumentLayout(new QPlainTextDocumentLayout(list));
+        list->setUndoRedoEnabled(false);
+        list->setDefaultFont(fixed);
+    }
+    avgMemo_->setDocument(averageLists_[0]);
     avgLayout->addWidget(avgMemo_, 1);
     layout->addWidget(avgPanel);
 }
@@ -440,13 +476,24 @@ void ScoreCharts::draw(const ChartSettings& c, int game, const Statistics& stats
     for (const std::string& line : averageListLines(stats, monthSlotCount_, c.AvgMonthly)) {
         lines << fromCp932(line);
     }
-    // Straight into the document: the edit's own setter also resets its
-    // cursor and selection, which a read-only memo never shows.
-    avgMemo_->document()->setPlainText(lines.join(QLatin1Char('\n')));
+    showAverageList(lines.join(QLatin1Char('\n')), stats.selectedCount > 0);
     // Scrolled rather than moving the cursor there: the memo then lays out
     // only the lines it shows.
     QScrollBar* bar = avgMemo_->verticalScrollBar();
     bar->setValue(bar->maximum());
+}
+
+void ScoreCharts::showAverageList(const QString& text, bool ofSelection) {
+    const std::size_t use = ofSelection ? 1 : 0;
+    QTextDocument* list = averageLists_[use];
+    // Straight into the document, not through the edit's setter, which also
+    // resets a cursor and selection that a read-only memo never shows.
+    changeText(*list, averageTexts_[use], text);
+    averageTexts_[use] = text;
+    if (avgMemo_->document() != list) {
+        if (list->defaultFont() != avgMemo_->font()) list->setDefaultFont(avgMemo_->font());
+        avgMemo_->setDocument(list);
+    }
 }
 
 }  // namespace pinzo

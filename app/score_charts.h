@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 #include "core/charts.h"
 #include "core/dates.h"
 #include "core/settings/settings_model.h"
@@ -13,6 +15,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QSplitter;
+class QTextDocument;
 
 namespace pinzo {
 
@@ -21,6 +24,11 @@ class ChartWidget;
 // Values from an edited settings file that the charts cannot use get their
 // defaults back.
 void keepChartSettingsDrawable(ChartSettings& chart);
+
+// Makes document, whose text is shown, read wanted. Where the two share most
+// of their start and end, only what lies between is replaced: a whole new
+// text costs more to lay out.
+void changeText(QTextDocument& document, const QString& shown, const QString& wanted);
 
 class ScoreCharts : public QWidget {
     Q_OBJECT
@@ -52,6 +60,7 @@ public:
 
 private:
     void buildCharts();
+    void showAverageList(const QString& text, bool ofSelection);
 
     // The categories and their caption as the last drawing showed them.
     std::vector<int> shownCategories_{0};
@@ -64,6 +73,11 @@ private:
     ChartWidget* avgChart_ = nullptr;
     QLabel* commonGameLabel_ = nullptr;
     QPlainTextEdit* avgMemo_ = nullptr;
+    // The average lists of the view and of a selection, with their texts: a
+    // selection's list comes and goes over the view's, which is kept, so
+    // that after an edit only its changed lines are laid out again.
+    std::array<QTextDocument*, 2> averageLists_{};
+    std::array<QString, 2> averageTexts_;
 };
 
 }  // namespace pinzo

@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QSettings>
@@ -40,6 +42,7 @@
 #include "app/eliding_label.h"
 #include "app/qsettings_backend.h"
 #include "app/setting_actions.h"
+#include "app/score_charts.h"
 #include "app/score_document.h"
 #include "app/score_list_delegate.h"
 #include "app/score_list_model.h"
@@ -585,9 +588,24 @@ TEST_F(MainBoxTest, SortingTwiceOnTheDateColumnAndSelectionTotals) {
     sel->select(m->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     EXPECT_EQ(text("SelectPanel"), q("選択"));
     EXPECT_EQ(text("GameCountLabel"), QString::number(m->row(0).games));
+    auto* avgMemo = b.findChild<QPlainTextEdit*>(q("AvgMemo"));
+    // The selection's list: the same months, only the selected day's averaged.
+    EXPECT_EQ(avgMemo->toPlainText(), q(" 25/12 ---.--\n 26/01 ---.--\n 26/02 ---.--\n 26/03 ---.--\n 26/04 ---.--\n"
+                                        " 26/05 ---.--\n 26/06 ---.--\n 26/07 ---.--\n 26/08 ---.--\n 26/09 ---.--\n"
+                                        " 26/10 ---.--\n 26/11 191.40"));
     sel->clearSelection();
     EXPECT_EQ(text("SelectPanel"), q("全体"));
     EXPECT_EQ(text("GameCountLabel"), q("26"));
+    // The view's list again, in the memo's own font and with the newest month in view.
+    EXPECT_EQ(avgMemo->toPlainText().split(QLatin1Char('\n')), memo);
+    EXPECT_EQ(avgMemo->document()->defaultFont(), avgMemo->font());
+    EXPECT_EQ(memoBar->value(), memoBar->maximum());
+    // A font the memo is given later reaches the selection's list too.
+    QFont larger = avgMemo->font();
+    larger.setPixelSize(16);
+    avgMemo->setFont(larger);
+    sel->select(m->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_EQ(avgMemo->document()->defaultFont(), larger);
 }
 
 TEST(PeriodCaption, ItsMinimumIsFourEllipsesInItsPresentFont) {
@@ -597,6 +615,41 @@ TEST(PeriodCaption, ItsMinimumIsFourEllipsesInItsPresentFont) {
         font.setPixelSize(pixels);
         caption.setFont(font);
         EXPECT_EQ(caption.minimumSizeHint().width(), 4 * caption.fontMetrics().horizontalAdvance(q("…"))) << pixels;
+    }
+}
+
+TEST(AverageListText, OnlyTheChangedPartIsReplacedWhenMostIsShared) {
+    // Every line is marked before the change: a mark is left only where the
+    // document was changed in place, not set anew.
+    struct Case {
+        const char* shown;
+        const char* wanted;
+        bool inPlace;
+    };
+    const Case cases[] = {
+        {" 26/10 180.00\n 26/11 190.00", " 26/10 180.00\n 26/11 195.50", true},
+        {" 26/10 180.00\n 26/11 190.00", " 26/10 180.00\n 26/11 190.00\n 26/12 ---.--", true},
+        {" 26/09 ---.--\n 26/10 180.00\n 26/11 190.00", " 26/10 180.00\n 26/11 190.00", true},
+        {" 26/10 180.00\n 26/11 190.00", " 26/10 180.00\n 26/11 190.00", true},
+        {"aaa\nbbb", "aa\nbbb", true},
+        // The change begins inside a pair: two characters beyond the first
+        // plane that share their first half.
+        {"\U00020BB7 180.00\n 26/11 190.00", "\U00020B9F 180.00\n 26/11 190.00", true},
+        {" 26/10 180.00\n 26/11 190.00", " 25/01 200.00", false},
+        {" 26/10 180.00", "", false},
+        {"", " 26/10 180.00", false},
+    };
+    for (const Case& c : cases) {
+        QTextDocument document;
+        document.setDocumentLayout(new QPlainTextDocumentLayout(&document));
+        document.setPlainText(q(c.shown));
+        for (QTextBlock block = document.firstBlock(); block.isValid(); block = block.next()) block.setUserState(7);
+        changeText(document, q(c.shown), q(c.wanted));
+        EXPECT_EQ(document.toPlainText(), q(c.wanted)) << c.shown << " -> " << c.wanted;
+        bool marked = false;
+        for (QTextBlock block = document.firstBlock(); block.isValid(); block = block.next())
+            marked = marked || block.userState() == 7;
+        EXPECT_EQ(marked, c.inPlace) << c.shown << " -> " << c.wanted;
     }
 }
 
