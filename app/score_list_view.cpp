@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 
+#include <QEvent>
 #include <QHash>
 #include <QHeaderView>
 #include <QStyle>
@@ -26,7 +27,8 @@ namespace {
 
 // Measuring a caption lays its text out again each time, and every new set
 // of rows makes the header ask for all seventeen: the sizes are kept for as
-// long as what they were measured with stays the same.
+// long as what they were measured with stays the same, and forgotten where
+// the header forgets its own, which a change of style sheet can also bring.
 class ScoreListHeader : public QHeaderView {
 public:
     using QHeaderView::QHeaderView;
@@ -40,6 +42,11 @@ protected:
         const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
         sizes_.insert(logicalIndex, {std::move(now), size});
         return size;
+    }
+
+    bool viewportEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) sizes_.clear();
+        return QHeaderView::viewportEvent(event);
     }
 
 private:

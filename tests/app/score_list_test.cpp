@@ -313,9 +313,9 @@ private slots:
         QCOMPARE(view.model()->columnCount(), 17);
     }
 
-    void headerSizesAreQtsOwnAsTheFontChanges() {
+    void headerSizesAreQtsOwnAsTheFontAndStyleChange() {
         // The list's header keeps the sizes of its captions: they stay what
-        // a plain header measures, after a new font and after new rows.
+        // a plain header measures, after a new font, new rows or a new style.
         ScoreListModel model;
         ScoreListView view;
         view.setScoreModel(&model);
@@ -330,6 +330,14 @@ private slots:
             plain.setFont(font);
             QCOMPARE(view.horizontalHeader()->sizeHint(), plain.sizeHint());
             model.setRows({sortRow("2026/12/01", "A", "1")});
+            QCOMPARE(view.horizontalHeader()->sizeHint(), plain.sizeHint());
+            QVERIFY(view.horizontalHeader()->sizeHint().height() > before.height());
+            before = view.horizontalHeader()->sizeHint();
+        }
+        // A new style sheet may keep the style object and change the sizes.
+        for (int padding : {6, 12}) {
+            for (QHeaderView* header : {view.horizontalHeader(), &plain})
+                header->setStyleSheet(QStringLiteral("QHeaderView::section { padding: %1px; }").arg(padding));
             QCOMPARE(view.horizontalHeader()->sizeHint(), plain.sizeHint());
             QVERIFY(view.horizontalHeader()->sizeHint().height() > before.height());
             before = view.horizontalHeader()->sizeHint();
