@@ -1,5 +1,6 @@
 #include "app/score_charts.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -493,6 +494,13 @@ void ScoreCharts::showAverageList(const QString& text, bool ofSelection) {
     if (avgMemo_->document() != list) {
         if (list->defaultFont() != avgMemo_->font()) list->setDefaultFont(avgMemo_->font());
         avgMemo_->setDocument(list);
+        // The memo tells a screen reader only of changes within the document
+        // it shows: the other one shown instead is told as the whole text
+        // replaced, as a new text set in one document is.
+        if (QAccessible::isActive()) {
+            QAccessibleTextUpdateEvent replaced(avgMemo_, 0, averageTexts_[1 - use], text);
+            QAccessible::updateAccessibility(&replaced);
+        }
     }
 }
 
