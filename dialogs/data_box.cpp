@@ -87,6 +87,12 @@ TDataBox::TDataBox(const DataBrowserTables& tables, DialogPosition position, Pro
 TDataBox::~TDataBox() = default;
 
 void TDataBox::fill(QTableView* view, const std::vector<DataRow>& rows, bool centredLabels) {
+    // The font and the hidden headers come before the rows: shown headers
+    // measure every column caption and row number as the rows come, and a
+    // new font after them has all the rows measured again.
+    view->setFont(fixedPitchFont());
+    view->horizontalHeader()->hide();
+    view->verticalHeader()->hide();
     auto* model = new QStandardItemModel(static_cast<int>(rows.size()), static_cast<int>(kColumnWidths.size()), view);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (std::size_t c = 0; c < kColumnWidths.size(); ++c) {
@@ -100,9 +106,6 @@ void TDataBox::fill(QTableView* view, const std::vector<DataRow>& rows, bool cen
 }
 
 void TDataBox::setUpList(QTableView* view, int width, int visibleRows) {
-    view->setFont(fixedPitchFont());
-    view->horizontalHeader()->hide();
-    view->verticalHeader()->hide();
     view->setShowGrid(true);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);

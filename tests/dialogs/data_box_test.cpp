@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -15,6 +16,7 @@
 
 #include <cstdio>
 
+#include "dialogs/fixed_font.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/window_support.h"
 
@@ -99,6 +101,12 @@ TEST(DataBox, TheCellsOfBothTables) {
               Qt::AlignRight);
     EXPECT_EQ(points->columnWidth(0), 56);
     EXPECT_EQ(points->columnWidth(4), 84);
+    for (const char* name : {"PointListView", "PointTotalListView", "AvgListView", "AvgTotalListView"}) {
+        auto* list = child<QTableView>(box, name);
+        EXPECT_TRUE(list->horizontalHeader()->isHidden() && list->verticalHeader()->isHidden()) << name;
+        EXPECT_EQ(list->font(), fixedPitchFont()) << name;
+        EXPECT_EQ(list->rowHeight(0), list->fontMetrics().height() + 4) << name;
+    }
 }
 
 TEST(DataBox, TheHighLowLineOrItsNotice) {
