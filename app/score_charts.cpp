@@ -160,7 +160,7 @@ ScoreCharts::ScoreCharts(QWidget* parent) : QWidget(parent) {
         list = new QTextDocument(this);
         list->setDocumentLayout(new QPlainTextDocumentLayout(list));
         list->setUndoRedoEnabled(false);
-        list->setDefaultFont(fixed);
+        list->setDefaultFont(avgMemo_->font());
     }
     avgMemo_->setDocument(averageLists_[0]);
     avgLayout->addWidget(avgMemo_, 1);
@@ -487,20 +487,25 @@ void ScoreCharts::draw(const ChartSettings& c, int game, const Statistics& stats
 void ScoreCharts::showAverageList(const QString& text, bool ofSelection) {
     const std::size_t use = ofSelection ? 1 : 0;
     QTextDocument* list = averageLists_[use];
-    // Straight into the document, not through the edit's setter, which also
-    // resets a cursor and selection that a read-only memo never shows.
     changeText(*list, averageTexts_[use], text);
     averageTexts_[use] = text;
-    if (avgMemo_->document() != list) {
-        if (list->defaultFont() != avgMemo_->font()) list->setDefaultFont(avgMemo_->font());
-        avgMemo_->setDocument(list);
-        // The memo tells a screen reader only of changes within the document
-        // it shows: the other one shown instead is told as the whole text
-        // replaced, as a new text set in one document is.
-        if (QAccessible::isActive()) {
-            QAccessibleTextUpdateEvent replaced(avgMemo_, 0, averageTexts_[1 - use], text);
-            QAccessible::updateAccessibility(&replaced);
+    if (avgMemo_->document() == list) {
+        // Text the user selected in the old list goes, as it did when the
+        // whole text was set anew.
+        if (QTextCursor cursor = avgMemo_->textCursor(); cursor.hasSelection()) {
+            cursor.clearSelection();
+            avgMemo_->setTextCursor(cursor);
         }
+        return;
+    }
+    if (list->defaultFont() != avgMemo_->font()) list->setDefaultFont(avgMemo_->font());
+    avgMemo_->setDocument(list);
+    // The memo tells a screen reader only of changes within the document it
+    // shows: the other one shown instead is told as the whole text replaced,
+    // as a new text set in one document is.
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent replaced(avgMemo_, 0, averageTexts_[1 - use], text);
+        QAccessible::updateAccessibility(&replaced);
     }
 }
 

@@ -7,7 +7,6 @@
 #include <QEvent>
 #include <QHash>
 #include <QHeaderView>
-#include <QStyle>
 
 #include "app/score_list_delegate.h"
 #include "app/score_list_model.h"
@@ -26,17 +25,18 @@ QFont scoreListFont() {
 namespace {
 
 // Measuring a caption lays its text out again each time, and every new set
-// of rows makes the header ask for all seventeen: the sizes are kept for as
-// long as what they were measured with stays the same, and forgotten where
-// the header forgets its own, which a change of style sheet can also bring.
+// of rows makes the header ask for all seventeen: the sizes are kept while
+// the caption, the resolution and the states a style may size apart stay the
+// same, and forgotten where the header forgets its own, at a change of font
+// or style (a new style sheet may keep the style object).
 class ScoreListHeader : public QHeaderView {
 public:
     using QHeaderView::QHeaderView;
 
 protected:
     QSize sectionSizeFromContents(int logicalIndex) const override {
-        Measured now{model() ? model()->headerData(logicalIndex, orientation()).toString() : QString(), font(),
-                     style(), logicalDpiX(), isSortIndicatorShown()};
+        Measured now{model() ? model()->headerData(logicalIndex, orientation()).toString() : QString(), logicalDpiX(),
+                     isSortIndicatorShown(), isEnabled()};
         const auto kept = sizes_.constFind(logicalIndex);
         if (kept != sizes_.constEnd() && kept->first == now) return kept->second;
         const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
@@ -52,10 +52,9 @@ protected:
 private:
     struct Measured {
         QString caption;
-        QFont font;
-        const QStyle* style = nullptr;
         int dpi = 0;
         bool sortIndicator = false;
+        bool enabled = true;  // a style sheet may size the two states apart
         bool operator==(const Measured&) const = default;
     };
     mutable QHash<int, std::pair<Measured, QSize>> sizes_;

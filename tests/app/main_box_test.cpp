@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QProgressBar>
 #include <QScrollBar>
@@ -593,6 +594,14 @@ TEST_F(MainBoxTest, SortingTwiceOnTheDateColumnAndSelectionTotals) {
     EXPECT_EQ(avgMemo->toPlainText(), q(" 25/12 ---.--\n 26/01 ---.--\n 26/02 ---.--\n 26/03 ---.--\n 26/04 ---.--\n"
                                         " 26/05 ---.--\n 26/06 ---.--\n 26/07 ---.--\n 26/08 ---.--\n 26/09 ---.--\n"
                                         " 26/10 ---.--\n 26/11 191.40"));
+    // Text the user selected in the memo goes when the list changes.
+    const QString oneDay = avgMemo->toPlainText();
+    QTextCursor all(avgMemo->document());
+    all.select(QTextCursor::Document);
+    avgMemo->setTextCursor(all);
+    sel->select(m->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_NE(avgMemo->toPlainText(), oneDay);
+    EXPECT_FALSE(avgMemo->textCursor().hasSelection());
     sel->clearSelection();
     EXPECT_EQ(text("SelectPanel"), q("全体"));
     EXPECT_EQ(text("GameCountLabel"), q("26"));

@@ -314,33 +314,49 @@ private slots:
     }
 
     void headerSizesAreQtsOwnAsTheFontAndStyleChange() {
-        // The list's header keeps the sizes of its captions: they stay what
-        // a plain header measures, after a new font, new rows or a new style.
+        // The list's header keeps the sizes of its captions: they stay what a
+        // plain header measures after each change that changes them.
         ScoreListModel model;
         ScoreListView view;
         view.setScoreModel(&model);
+        QHeaderView* kept = view.horizontalHeader();
         QHeaderView plain(Qt::Horizontal);
         plain.setModel(&model);
         plain.setSortIndicatorShown(true);
-        QSize before;
-        for (int pixels : {12, 20}) {
-            QFont font = view.horizontalHeader()->font();
+        plain.setMinimumSectionSize(0);
+        const auto sizes = [](const QHeaderView* header) {
+            QList<int> out{header->sizeHint().height()};
+            for (int c = 0; c < kScoreColumns; ++c) out << header->sectionSizeHint(c);
+            return out;
+        };
+        const auto both = [&](const std::function<void(QHeaderView*)>& change) {
+            for (QHeaderView* header : {kept, &plain}) change(header);
+        };
+        const auto withFont = [kept](int pixels) {
+            QFont font = kept->font();
             font.setPixelSize(pixels);
-            view.horizontalHeader()->setFont(font);
-            plain.setFont(font);
-            QCOMPARE(view.horizontalHeader()->sizeHint(), plain.sizeHint());
+            return [font](QHeaderView* header) { header->setFont(font); };
+        };
+        const auto withSheet = [](const char* sheet) {
+            return [sheet](QHeaderView* header) { header->setStyleSheet(QString::fromLatin1(sheet)); };
+        };
+        const std::function<void(QHeaderView*)> changes[] = {
+            withFont(20),
+            withFont(12),
+            // A new style sheet may keep the style object.
+            withSheet("QHeaderView::section { padding: 6px; }"),
+            withSheet("QHeaderView::section { padding: 12px; }"),
+            withSheet("QHeaderView::section:disabled { padding: 9px; }"),
+            [](QHeaderView* header) { header->setEnabled(false); },
+        };
+        QList<int> before = sizes(kept);
+        for (const auto& change : changes) {
+            both(change);
+            QCOMPARE(sizes(kept), sizes(&plain));
+            QVERIFY(sizes(kept) != before);
             model.setRows({sortRow("2026/12/01", "A", "1")});
-            QCOMPARE(view.horizontalHeader()->sizeHint(), plain.sizeHint());
-            QVERIFY(view.horizontalHeader()->sizeHint().height() > before.height());
-            before = view.horizontalHeader()->sizeHint();
-        }
-        // A new style sheet may keep the style object and change the sizes.
-        for (int padding : {6, 12}) {
-            for (QHeaderView* header : {view.horizontalHeader(), &plain})
-                header->setStyleSheet(QStringLiteral("QHeaderView::section { padding: %1px; }").arg(padding));
-            QCOMPARE(view.horizontalHeader()->sizeHint(), plain.sizeHint());
-            QVERIFY(view.horizontalHeader()->sizeHint().height() > before.height());
-            before = view.horizontalHeader()->sizeHint();
+            QCOMPARE(sizes(kept), sizes(&plain));
+            before = sizes(kept);
         }
     }
 

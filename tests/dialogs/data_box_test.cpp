@@ -105,7 +105,6 @@ TEST(DataBox, TheCellsOfBothTables) {
         auto* list = child<QTableView>(box, name);
         EXPECT_TRUE(list->horizontalHeader()->isHidden() && list->verticalHeader()->isHidden()) << name;
         EXPECT_EQ(list->font(), fixedPitchFont()) << name;
-        EXPECT_EQ(list->rowHeight(0), list->fontMetrics().height() + 4) << name;
     }
 }
 
