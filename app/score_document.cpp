@@ -125,24 +125,30 @@ void ScoreDocument::restore(const RecoveryCopy& copy) {
     settings_->loadScoreFileSettings(toPath(path_), scoreFile_);
     emit scoreFileSettingsLoaded();
     readScoreBook(copy.bookBytes, book_);
-    // The file as it is now is the base: the recovered days are the changes.
+    // The file as it is now is the base: the recovered days are the changes,
+    // so that a save after another program changes the file merges them with
+    // its days instead of taking them for days that program removed.
     fingerprint_ = fingerprintOf(toPath(path_));
     tracked_ = !path_.isEmpty();
     setLoaded(book_);
-    // Unless another program (a sync tool, a second window) changed the file
-    // after the window read it: then the book it had read stays the base, and
-    // the next save offers to merge rather than write over those days.
-    if (tracked_ && copy.baseBytes) {
+    if (tracked_) {
         ScoreBook now;
-        if (loadScoreFile(toPath(path_), now).status == LoadStatus::Loaded) {
-            // Books compared, not bytes: the base is the file as it was
+        std::string nowBytes;
+        const LoadResult read = loadScoreFile(toPath(path_), now, {}, &nowBytes);
+        ScoreBook base;
+        if (copy.baseBytes) readScoreBook(*copy.baseBytes, base);
+        if (read.status != LoadStatus::Loaded) {
+            // Nothing to compare with: the recovered book stays the base.
+        } else if (copy.baseBytes && scoreFileBytes(now) != scoreFileBytes(base)) {
+            // Another program (a sync tool, a second window) changed the file
+            // after the window read it: the book it had read stays the base,
+            // and the next save offers to merge rather than write over those
+            // days. Books compared, not bytes: the base is the file as it was
             // read, which need not be in the form the window writes.
-            ScoreBook base;
-            readScoreBook(*copy.baseBytes, base);
-            if (scoreFileBytes(now) != scoreFileBytes(base)) {
-                setLoaded(std::move(base), copy.baseBytes);
-                fingerprint_ = FileFingerprint{true, copy.baseBytes->size(), 0, bytesHash(*copy.baseBytes)};
-            }
+            setLoaded(std::move(base), copy.baseBytes);
+            fingerprint_ = FileFingerprint{true, copy.baseBytes->size(), 0, bytesHash(*copy.baseBytes)};
+        } else {
+            setLoaded(std::move(now), read.fromUtf8 ? std::nullopt : std::optional<std::string>(std::move(nowBytes)));
         }
     }
     emit saveAvailableChanged(!path_.isEmpty());

@@ -151,6 +151,24 @@ TEST_F(ChangesTest, AFileChangedElsewhereBeforeTheRestoreIsMergedNotWrittenOver)
     EXPECT_EQ(pagesIn(file).back(), "20261203 203");
 }
 
+TEST_F(ChangesTest, AFileChangedElsewhereAfterTheRestoreIsMergedWithTheRecoveredDays) {
+    TMainBox& b = startOnMine();
+    windowEdits("20261202", "202");
+    ASSERT_TRUE(fs::exists(b.recoveryFile()));
+    box.reset();
+    prompter.answers = {1, 0};  // restore; then merge
+    TMainBox& again = start();
+    // A sync tool brings a day after the restore, before the save.
+    otherProgramSaves("20261201", "201");
+    test::triggerAction(again, ActionId::SaveFileAction);
+    ASSERT_EQ(prompter.boxes.size(), 2u);
+    EXPECT_EQ(prompter.boxes[1].text, changedText(true));
+    const std::vector<std::string> saved = pagesIn(file);
+    const std::set<std::string> days(saved.begin(), saved.end());
+    EXPECT_EQ(days.count("20261201 201"), 1u) << "the other program's day";
+    EXPECT_EQ(days.count("20261202 202"), 1u) << "the recovered day";
+}
+
 TEST_F(ChangesTest, TheBaseOfARecoveryCopyIsTheFileAsReadEvenInAnotherForm) {
     // Line feeds alone: the book reads the same, but the window would write
     // the file otherwise.
