@@ -131,15 +131,15 @@ void ScoreDocument::restore(const RecoveryCopy& copy) {
     fingerprint_ = fingerprintOf(toPath(path_));
     tracked_ = !path_.isEmpty();
     setLoaded(book_);
-    if (tracked_) {
-        ScoreBook now;
-        std::string nowBytes;
-        const LoadResult read = loadScoreFile(toPath(path_), now, {}, &nowBytes);
+    // Without a file to read, the recovered book stays the base.
+    ScoreBook now;
+    std::string nowBytes;
+    LoadResult read{LoadStatus::CannotOpen};
+    if (tracked_) read = loadScoreFile(toPath(path_), now, {}, &nowBytes);
+    if (read.status == LoadStatus::Loaded) {
         ScoreBook base;
         if (copy.baseBytes) readScoreBook(*copy.baseBytes, base);
-        if (read.status != LoadStatus::Loaded) {
-            // Nothing to compare with: the recovered book stays the base.
-        } else if (copy.baseBytes && scoreFileBytes(now) != scoreFileBytes(base)) {
+        if (copy.baseBytes && scoreFileBytes(now) != scoreFileBytes(base)) {
             // Another program (a sync tool, a second window) changed the file
             // after the window read it: the book it had read stays the base,
             // and the next save offers to merge rather than write over those
@@ -278,15 +278,17 @@ bool ScoreDocument::write() {
         const int maximum = std::min(lines, 32000);
         emit progressStarted(lines);
         ProgressSteps steps(maximum, progressSteps_, progressInterval_);
-        const SaveStatus s =
-            saveScoreFile(toPath(path_), book_, files_ ? *files_ : FileSystem::real(), [&](int line, int) {
+        std::string written;
+        const SaveStatus s = saveScoreFile(
+            toPath(path_), book_, files_ ? *files_ : FileSystem::real(),
+            [&](int line, int) {
                 const auto value = static_cast<int>(static_cast<qint64>(line) * maximum / std::max(lines, 1));
                 if (steps.advances(value)) emit progressAdvanced(value);
-            });
+            },
+            &written);
         emit progressEnded();
         emit saveAvailableChanged(true);
         if (s == SaveStatus::Saved || s == SaveStatus::SavedWithoutBackup) {
-            std::string written = scoreFileBytes(book_);
             fingerprint_ = fingerprintOfWritten(toPath(path_), written);
             setLoaded(book_, std::move(written));
             tracked_ = true;

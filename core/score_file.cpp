@@ -508,9 +508,16 @@ fs::path backupPathFor(const fs::path& path) {
 }
 
 SaveStatus saveScoreFile(const fs::path& path, const ScoreBook& book, FileSystem& files,
-                         const std::function<void(int, int)>& progress) {
+                         const std::function<void(int, int)>& progress, std::string* written) {
     const ReplaceRule rule{.backupFor = [](const fs::path& target) { return backupPathFor(target); }};
-    switch (replaceFile(path, [&] { return scoreFileBytes(book, progress); }, rule, files)) {
+    if (written) written->clear();
+    const auto bytes = [&] {
+        std::string out = scoreFileBytes(book, progress);
+        // A copy costs less than making the bytes again.
+        if (written) *written = out;
+        return out;
+    };
+    switch (replaceFile(path, bytes, rule, files)) {
         case ReplaceStatus::Replaced:
             return SaveStatus::Saved;
         case ReplaceStatus::ReplacedWithoutBackup:

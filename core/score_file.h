@@ -113,8 +113,9 @@ enum class SaveStatus { Saved, SavedWithoutBackup, CannotCreate, WriteFailed };
 // Whatever fails, the previous score file and the older ".bak" are left as
 // they were and no partial file stays behind. A read-only score file is not
 // replaced (WriteFailed); a path that names a folder, device or FIFO is
-// refused (CannotCreate).
+// refused (CannotCreate). written, when given, gets the bytes written.
 SaveStatus saveScoreFile(const std::filesystem::path& path, const ScoreBook& book, FileSystem& fs = FileSystem::real(),
-                         const std::function<void(int line, int lines)>& progress = {});
+                         const std::function<void(int line, int lines)>& progress = {},
+                         std::string* written = nullptr);
 
 }  // namespace pinzo
